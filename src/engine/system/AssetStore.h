@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace wuguan {
+
+// The files of the mounted bundles, by path. Paths ignore case.
+class AssetStore {
+ public:
+  AssetStore() = default;
+  AssetStore(const AssetStore&) = delete;
+  AssetStore& operator=(const AssetStore&) = delete;
+  ~AssetStore();
+
+  // Mounts the bundles that `shipped` lists, each from `updates` when that folder has one of its name.
+  // Raises StartFailure when one is missing.
+  void Mount(const std::filesystem::path& shipped, const std::filesystem::path& updates);
+
+  // The bytes stay valid for as long as the store lives.
+  std::optional<std::string_view> Read(std::string_view path) const;
+
+ private:
+  std::vector<std::filesystem::path> mounted_;
+};
+
+}  // namespace wuguan

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <fmt/core.h>
+
+#include <exception>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace wuguan {
+
+// The developer's log. Any thread may write to it.
+class Log {
+ public:
+  enum class Level {
+    Info,
+    // Something went wrong that the game is written to survive: a damaged save, a lost server.
+    Error,
+    // A defect of the game itself: an uncaught exception, a missing asset or child. Fails a playtest.
+    Fault,
+  };
+
+  struct Line {
+    Level level;
+    std::string text;
+  };
+  using Sink = std::function<void(const Line&)>;
+
+  template <class... Args>
+  static void Info(fmt::format_string<Args...> pattern, Args&&... args) {
+    Write(Level::Info, fmt::format(pattern, std::forward<Args>(args)...));
+  }
+  template <class... Args>
+  static void Error(fmt::format_string<Args...> pattern, Args&&... args) {
+    Write(Level::Error, fmt::format(pattern, std::forward<Args>(args)...));
+  }
+  template <class... Args>
+  static void Fault(fmt::format_string<Args...> pattern, Args&&... args) {
+    Write(Level::Fault, fmt::format(pattern, std::forward<Args>(args)...));
+  }
+  static void Write(Level level, std::string text);
+
+  // Sends lines to `sink`, or to standard error when it is empty. Returns the sink that it replaces.
+  static Sink SetSink(Sink sink);
+  // The latest lines, oldest first.
+  static std::vector<Line> Recent();
+};
+
+// Runs a callback for the main loop: an exception is logged and the game goes on. False if one was raised.
+template <class Callback>
+bool Guarded(Callback&& callback) {
+  try {
+    callback();
+    return true;
+  } catch (const std::exception& failure) {
+    Log::Fault("未处理的异常：{}", failure.what());
+    return false;
+  }
+}
+
+}  // namespace wuguan

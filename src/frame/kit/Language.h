@@ -1,0 +1,12 @@
+#pragma once
+
+namespace wuguan {
+
+// The two display languages. Saves hold these numbers.
+enum class Language { TraditionalChinese = 0, SimplifiedChinese = 1 };
+
+// The language in which texts, lettered pictures and tables are read from now on.
+Language DisplayLanguage();
+void SetDisplayLanguage(Language language);
+
+}  // namespace wuguan

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/system/Lifetime.h"
+
+namespace wuguan {
+
+enum class PETimeUnit { Second, Minute, Hour, Day };
+
+// The game clock, in seconds since the Unix epoch, and the scheduler of timed tasks.
+// The clock starts from the device's and is set by every reply of the server.
+class TimerSystem {
+ public:
+  using Callback = std::function<void()>;
+  using UpdateCallback = std::function<void(double secondsLeft)>;
+  // As a task's count: repeat until it is deleted or its owner ends.
+  static constexpr int kForever = 0;
+
+  TimerSystem();
+  static TimerSystem& Intance();
+  // Starts the clock and the scheduler, unless they are running.
+  static void InitTimerSys() { Intance(); }
+
+  static double GetTime();
+  // The clock at the end of the last fixed step.
+  static double NowTime() { return Intance().nowTime_; }
+  // The clock rounded to whole seconds: the stored form of every time.
+  static std::string GetTimeStr();
+  void SetTime(std::int64_t seconds);
+
+  // Calendar questions about a stored time, in the device's zone. An empty text stands for now.
+  static std::chrono::local_seconds GetDateTime(std::string_view time);
+  // How many midnights have passed since `time`; negative when it lies on a later date.
+  static int DayOffset(std::string_view time);
+  // Also true for an empty text. `newTime` becomes the time now.
+  static bool NewDay(std::string_view time, std::string& newTime);
+  // Whole weeks since the day of `time`.
+  static int NewWeek(std::string_view time);
+  static int GetYear(std::string_view time);
+  static int GetDayOfYear(std::string_view time);
+
+  // Each returns the task's id. A task that is late catches up by one run a step.
+  int AddTimeTask(Lifetime owner, Callback callback, float delay, PETimeUnit unit = PETimeUnit::Second,
+                  int count = 1);
+  int AddUpdateTimeTask(Lifetime owner, Callback callback, UpdateCallback updateCallback, float delay,
+                        PETimeUnit unit = PETimeUnit::Second, int count = 1);
+  // Both are false when no task has the id.
+  bool DeleteTimeTask(int id);
+  bool ReplaceTimeTask(int id, Callback callback, float delay, PETimeUnit unit = PETimeUnit::Second,
+                       int count = 1);
+
+ private:
+  struct PETimeTask {
+    int id;
+    Lifetime owner;
+    Callback callback;
+    UpdateCallback updateCallback;
+    float delayTime;
+    int count;
+    double destTime = GetTime() + delayTime;
+  };
+  // Shared, so that a task outlives a callback that deletes or replaces it.
+  using Task = std::shared_ptr<PETimeTask>;
+
+  void FixedUpdate();
+  Task* FindTask(int id);
+  int NextId();
+
+  double startTime_ = 0;
+  double startRealtime_ = 0;
+  double nowTime_ = 0;
+  int lastId_ = 0;
+  std::vector<Task> tasks_;
+  Scope scope_;
+};
+
+}  // namespace wuguan

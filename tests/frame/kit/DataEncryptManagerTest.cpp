@@ -1,0 +1,73 @@
+#include "frame/kit/DataEncryptManager.h"
+
+#include <gmock/gmock.h>
+
+#include <climits>
+
+#include "engine/system/StartFailure.h"
+#include "engine/system/Text.h"
+#include "support/TestRun.h"
+
+namespace wuguan {
+namespace {
+
+using Codec = DataEncryptManager;
+
+// The vectors come from: openssl enc -des-ecb -K 736f6e6766656e67
+TEST(DataEncryptManager, AgreesWithOpenSsl) {
+  TestRun run;
+  run.settings.Set("codec_key", "songfeng");
+  run.Restart();
+  const std::pair<std::string, std::string> vectors[] = {
+      {"", "263745CDF84D7BED"},
+      {"-42", "5B5110C6EA2B2857"},
+      {"12345678", "DE08AC6C3D7BB485263745CDF84D7BED"},
+      {"松风武馆", "BFB1DDCA19850E6F4BB1F458B76CE6E8"},
+  };
+  for (const auto& [plain, encoded] : vectors) {
+    EXPECT_EQ(Codec::StringEncoder(plain), encoded);
+    EXPECT_EQ(Codec::StringDecoder(encoded), plain);
+    EXPECT_EQ(Codec::StringDecoder(LowerCase(encoded) + "7"), plain);
+  }
+}
+
+TEST(DataEncryptManager, ReadsNumbersOrGivesTheSentinel) {
+  TestRun run;
+  const std::pair<std::string, int> cases[] = {
+      {"", 0},
+      {" +7 ", 7},
+      {"12.9", 12},
+      {"-12.9", -12},
+      {"-2147483648", INT_MIN},
+      {"2147483648", Codec::kBadInt},
+      {"3000000000.5", Codec::kBadInt},
+      {"abc", Codec::kBadInt},
+  };
+  for (const auto& [text, value] : cases) {
+    EXPECT_EQ(Codec::StringToIntDecoder(Codec::StringEncoder(text)), value) << text;
+  }
+  EXPECT_TRUE(run.log.Has("目标文本abc"));
+  EXPECT_EQ(Codec::StringToFloatDecoder(Codec::StringEncoder("abc")), Codec::kBadFloat);
+  EXPECT_EQ(Codec::StringDecoder(Codec::StringEncoder(0.00001f)), "1E-05");
+  EXPECT_EQ(Codec::StringToFloatDecoder(Codec::StringEncoder(12.25f)), 12.25f);
+}
+
+TEST(DataEncryptManager, DamagedTextsGiveWhatCameBeforeTheDamage) {
+  const TestRun run;
+  Encoded encoded = Codec::StringEncoder("12345678abc");
+  EXPECT_EQ(Codec::StringDecoder("XY" + encoded.substr(2)), "");
+  EXPECT_EQ(Codec::StringDecoder(encoded.substr(0, 14)), "");
+  encoded.replace(16, 16, encoded.substr(0, 16));
+  EXPECT_EQ(Codec::StringDecoder(encoded), "12345678");
+  EXPECT_EQ(Codec::TryStringDecoder(encoded), std::nullopt);
+}
+
+TEST(DataEncryptManager, RefusesAKeyOfTheWrongLength) {
+  TestRun run;
+  run.settings.Set("codec_key", "short");
+  run.Restart();
+  EXPECT_THROW(Codec::StringEncoder(1), StartFailure);
+}
+
+}  // namespace
+}  // namespace wuguan

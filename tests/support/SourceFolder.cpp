@@ -1,0 +1,7 @@
+#include "support/SourceFolder.h"
+
+namespace wuguan {
+
+std::filesystem::path SourceFolder() { return SOURCE_DIR; }
+
+}  // namespace wuguan
