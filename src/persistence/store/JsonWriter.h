@@ -1,0 +1,37 @@
+// Writes JSON in the exact form of the save files: no blanks, ASCII only, doubles to 15 digits.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace wuguan {
+
+class JsonWriter {
+ public:
+  void Null();
+  void Bool(bool value);
+  void Int(int value);
+  // Throws std::domain_error for an infinity or a NaN, which could not be read back.
+  void Double(double value);
+  void Text(std::string_view utf8);
+
+  void BeginArray() { Open('['); }
+  void EndArray() { Close(']'); }
+  void BeginObject() { Open('{'); }
+  void Key(std::string_view name);
+  void EndObject() { Close('}'); }
+
+  std::string Take() { return std::move(json_); }
+
+ private:
+  void Open(char bracket);
+  void Close(char bracket);
+  void BeginValue();
+  void Escape(char32_t character);
+
+  std::string json_;
+  bool commaDue_ = false;
+};
+
+}  // namespace wuguan

@@ -1,0 +1,52 @@
+// The file layer under every save record: one record is one file of "SaveData/", holding a byte-order mark
+// and the record's JSON in the value codec. Nothing is cached.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/system/FileReplacer.h"
+
+namespace wuguan {
+
+enum class KXSaveGamePath { PersistentDataPath, DataPath };
+
+struct SaveFileText {
+  std::string Name;
+  std::string Text;  // still encoded, without the byte-order mark
+};
+
+// Beside "SaveData/" the store keeps "SaveDataPrevious/", the file that each record's latest save replaced,
+// and "SaveDataDamaged/", the files that it could not read. RecordFile.h has the typed Load and Save.
+class KXSaveGame {
+ public:
+  static constexpr std::string_view kFolder = "SaveData";
+
+  // Gives the file's JSON to `read`, which throws JsonMismatch if it is not the record's. A damaged file is
+  // set aside and the previous copy takes its place. False when the caller must start from the defaults.
+  static bool LoadJson(std::string_view identifier, const std::function<void(std::string_view)>& read,
+                       KXSaveGamePath base = KXSaveGamePath::PersistentDataPath);
+  // On failure the old file stays; the error is logged and thrown on.
+  static void SaveJson(std::string_view identifier, const std::string& json,
+                       KXSaveGamePath base = KXSaveGamePath::PersistentDataPath);
+
+  static bool IsFilePath(std::string_view identifier);
+
+  // Makes the save folder and checks the key against it, once a run. When there are files and none of them
+  // decodes it throws StartFailure, as does every load and save, and nothing is touched.
+  static void Open();
+  // Every file of the save folder, by name.
+  static std::vector<SaveFileText> ReadAllFiles();
+  // The decoded JSON of "Time", "Others" and so on, as it lies on disk; nothing when there is no such file.
+  static std::optional<std::string> PeekJson(std::string_view fileName);
+
+  // Routes this run's writes through other system calls, which must outlive them; null restores the real
+  // ones.
+  static void UseFileCalls(FileCalls* calls);
+};
+
+}  // namespace wuguan

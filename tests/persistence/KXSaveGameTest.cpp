@@ -1,0 +1,150 @@
+#include "persistence/store/KXSaveGame.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <fstream>
+#include <map>
+
+#include "engine/system/StartFailure.h"
+#include "frame/kit/DataEncryptManager.h"
+#include "persistence/records/SaveSystemSetting.h"
+#include "persistence/records/SaveSystemZhangMen.h"
+#include "support/TestRun.h"
+
+namespace wuguan {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Fails the nth system call. Writes are cut short, as on a disk that is filling up.
+class FailingCalls : public FileCalls {
+ public:
+  explicit FailingCalls(int failAt) : callsLeft_(failAt) {}
+  bool Failed() const { return callsLeft_ < 0; }
+
+  int Create(const char* path) override { return Due() ? -1 : FileCalls::Create(path); }
+  std::ptrdiff_t Write(int file, std::string_view bytes) override {
+    return Due() ? -1 : FileCalls::Write(file, bytes.substr(0, 20));
+  }
+  int Sync(int file) override { return Due() ? -1 : FileCalls::Sync(file); }
+  int Close(int file) override {
+    FileCalls::Close(file);
+    return Due() ? -1 : 0;
+  }
+  int Link(const char* existing, const char* added) override {
+    return Due() ? -1 : FileCalls::Link(existing, added);
+  }
+  int Rename(const char* from, const char* to) override { return Due() ? -1 : FileCalls::Rename(from, to); }
+
+ private:
+  bool Due() {
+    errno = ENOSPC;
+    return callsLeft_-- == 0;
+  }
+
+  int callsLeft_;
+};
+
+class KXSaveGameTest : public testing::Test {
+ protected:
+  static fs::path Path(const char* name) { return Runtime::Current().DataFolder() / name; }
+  static void Overwrite(const char* name, const std::string& bytes) { std::ofstream(Path(name)) << bytes; }
+  static std::map<fs::path, std::string> Disk() {
+    std::map<fs::path, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(Runtime::Current().DataFolder())) {
+      if (entry.is_regular_file()) files[entry.path()] = *ReadWholeFile(entry.path());
+    }
+    return files;
+  }
+
+  TestRun run;
+  SaveSystemZhangMen master;
+  SaveSystemSetting settings;
+};
+
+TEST_F(KXSaveGameTest, AFirstLoadLeavesTheDefaultsAsAMarkAndCipherText) {
+  EXPECT_TRUE(settings.LoadSetting().MusicBgm);
+  EXPECT_EQ(ReadWholeFile(Path("SaveData/Setting")),
+            "\xEF\xBB\xBF" + DataEncryptManager::StringEncoder(R"({"MusicBgm":true,"MusicEffect":true})"));
+
+  Overwrite("SaveData/Setting", DataEncryptManager::StringEncoder(R"({"MusicEffect":true})"));
+  EXPECT_FALSE(settings.LoadSetting().MusicBgm) << "the mark is optional";
+  EXPECT_THROW(KXSaveGame::SaveJson("", "{}"), std::invalid_argument);
+}
+
+TEST_F(KXSaveGameTest, WhicheverCallFailsTheOldOrTheNewRecordStays) {
+  int refusals = 0;
+  for (int failAt = 0;; ++failAt) {
+    master.SaveZhangMenData("old");
+    FailingCalls calls(failAt);
+    KXSaveGame::UseFileCalls(&calls);
+    std::string expected = "new";
+    try {
+      master.SaveZhangMenData("new");
+    } catch (const std::system_error&) {
+      expected = "old";
+      ++refusals;
+    }
+    run.Restart();
+    EXPECT_EQ(master.LoadZhangMenData(), expected) << "call " << failAt;
+    EXPECT_EQ(KXSaveGame::ReadAllFiles().size(), 1u);
+    if (calls.Failed()) continue;
+    EXPECT_EQ(refusals, failAt - 1) << "only the hard link has a way round";
+    break;
+  }
+  EXPECT_TRUE(run.log.Has("存档写入失败"));
+}
+
+TEST_F(KXSaveGameTest, AFileSizeLimitRefusesTheSave) {
+  master.SaveZhangMenData("old");
+  rlimit usual{};
+  getrlimit(RLIMIT_FSIZE, &usual);
+  const rlimit tight{1024, usual.rlim_max};
+  const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &tight);
+  EXPECT_THROW(master.SaveZhangMenData(std::string(4096, 'x')), std::system_error);
+  setrlimit(RLIMIT_FSIZE, &usual);
+  std::signal(SIGXFSZ, handler);
+  EXPECT_EQ(master.LoadZhangMenData(), "old");
+}
+
+TEST_F(KXSaveGameTest, ADamagedFileIsSetAsideAndThePreviousCopyTakesItsPlace) {
+  const std::string damages[] = {"", "not hexadecimal", DataEncryptManager::StringEncoder(R"({"Extra":1})")};
+  int number = 0;
+  for (const std::string& damage : damages) {
+    master.SaveZhangMenData("earlier");
+    master.SaveZhangMenData("latest");
+    Overwrite("SaveData/ZhangMen", damage);
+    run.Restart();
+    EXPECT_EQ(master.LoadZhangMenData(), "earlier");
+    EXPECT_EQ(KXSaveGame::PeekJson("ZhangMen"), R"({"ZhangMenData":"earlier"})");
+    EXPECT_EQ(ReadWholeFile(Path("SaveDataDamaged/ZhangMen.").concat(std::to_string(++number))), damage);
+  }
+  EXPECT_TRUE(run.log.Has("存档无法读取"));
+}
+
+TEST_F(KXSaveGameTest, AMissingFileMeansDefaultsAndDropsThePreviousCopy) {
+  master.SaveZhangMenData("earlier");
+  master.SaveZhangMenData("latest");
+  fs::remove(Path("SaveData/ZhangMen"));
+  EXPECT_EQ(master.LoadZhangMenData(), "");
+  Overwrite("SaveData/ZhangMen", "damaged");
+  EXPECT_EQ(master.LoadZhangMenData(), "");
+}
+
+TEST_F(KXSaveGameTest, AWrongKeyStopsEverythingAndTouchesNothing) {
+  master.SaveZhangMenData("earlier");
+  master.SaveZhangMenData("latest");
+  const auto before = Disk();
+  run.settings.Set("codec_key", "wrongkey");
+  run.Restart();
+  EXPECT_THROW(master.LoadZhangMenData(), StartFailure);
+  EXPECT_THROW(settings.LoadSetting(), StartFailure);
+  EXPECT_THROW(master.SaveZhangMenData("other"), StartFailure);
+  EXPECT_EQ(Disk(), before);
+}
+
+}  // namespace
+}  // namespace wuguan
