@@ -25,7 +25,8 @@ const button = (width, height, face, side) => [
   rect(3, 8, width - 6, height - 11, side, 16), rect(3, 3, width - 6, height - 14, face, 16),
   rect(9, 9, width - 18, height - 26, 'none', 11, { stroke: trim, strokeWidth: 1.5, opacity: 0.8 }),
 ];
-const textButton = (name, face, side) => picture(`button_${name}`, 96, 72, button(96, 72, face, side), [26, 26, 26, 30]);
+const textButton = (name, face, side) =>
+  ({ name, width: 96, height: 72, body: button(96, 72, face, side), slice: [26, 26, 26, 30] });
 
 const bar = (name, colour) => picture(`bar_${name}`, 48, 24, [
   rect(1, 1, 46, 22, colour, 11, thin), line('M11 7H37', lighter(colour, 0.35), 3),
@@ -68,9 +69,12 @@ export const pictures = [
     rect(2, 2, 92, 92, '#c9b386', 12, flat), rect(2, 7, 92, 87, '#dcc9a0', 12, flat),
     rect(2, 2, 92, 92, 'none', 12, { stroke: cardEdge, ...thin }),
   ], all(20)),
-  textButton('red', '#c24d37', '#8f2c1e'),
-  textButton('green', '#589a78', '#356650'),
-  textButton('grey', '#a69f90', '#777063'),
+  textButton('ui_button_red', '#c24d37', '#8f2c1e'),
+  textButton('ui_button_green', '#589a78', '#356650'),
+  textButton('ui_button_grey', '#a69f90', '#777063'),
+  textButton('btn_green', '#589a78', '#356650'),
+  textButton('btn_blue', '#52789e', '#344f6b'),
+  textButton('btn_yellow', '#c8922f', '#8f6420'),
   picture('close', 80, 80, [button(80, 80, '#c24d37', '#8f2c1e'), line('M29 25l22 22m0-22l-22 22', paper, 5)]),
   picture('round', 112, 112, [circle(56, 56, 53, darkWood), circle(56, 56, 47, paper, { stroke: gold })]),
   picture('pill', 120, 56, rect(2, 2, 116, 52, '#514337', 26, { stroke: gold, ...thin }), [28, 27, 28, 27]),

@@ -1,0 +1,33 @@
+// Seals for the fixed sets: skill effects, elements, the three strengths, results and a ranger's state.
+import { at, circle, inked, lighter, palette, path, repeat, text } from '../../../tools/art/ink.mjs';
+import { roundSeal, squareSeal, statColours } from './seal.mjs';
+
+const { vermilion, gold, jade, indigo, amber, plum, paper } = palette;
+const { wai, nei, qing } = statColours;
+const luck = '#b98a2a';
+
+const sealPicture = (name, size, seal) => ({ name, width: size, height: size, body: at(size / 2, size / 2, seal, size / 110) });
+
+// In the order of the effect codes. Gains are round; what takes from the opponent is square.
+const effects = [
+  roundSeal('力', wai), roundSeal('元', nei), roundSeal('疾', qing), roundSeal('吉', luck), squareSeal('劫', amber),
+  squareSeal('擒', wai), squareSeal('吸', nei), squareSeal('掠', qing),
+  roundSeal('化', plum), roundSeal('散', plum), roundSeal('沉', plum),
+  squareSeal('破', wai), squareSeal('封', nei), squareSeal('困', qing), squareSeal('厄', luck),
+];
+
+/** [character, colour] in the order of the element ids. */
+export const elements = [['金', '#c2962e'], ['木', jade], ['土', '#96683e'], ['水', '#3f74a3'], ['火', '#cb4a2e']];
+
+const petals = repeat(12, (index) => at(0, 0, path('M-13-44Q0-66 13-44Z', gold), 1, index * 30));
+const victory = inked(at(0, 0, petals, 0.95), circle(0, 0, 43, vermilion), circle(0, 0, 37, 'none', { stroke: lighter(gold), strokeWidth: 2 })) +
+  text(0, 0, '胜', 52, paper, { stroke: paper, strokeWidth: 1 });
+
+export const pictures = [
+  ...effects.map((seal, index) => sealPicture(`Skill_${index + 1}`, 110, seal)),
+  ...elements.map(([character, colour], index) => sealPicture(`WuXing_${index + 1}`, 64, roundSeal(character, colour))),
+  sealPicture('img_wai', 64, squareSeal('外', wai)), sealPicture('img_nei', 64, squareSeal('内', nei)),
+  sealPicture('img_qing', 64, squareSeal('轻', qing)),
+  sealPicture('img_win', 140, victory), sealPicture('img_lose', 140, at(0, 0, squareSeal('败', '#6f6a62'), 0.86, -8)),
+  sealPicture('img_working', 72, squareSeal('勤', jade)), sealPicture('img_resting', 72, squareSeal('歇', indigo)),
+];
