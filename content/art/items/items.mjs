@@ -4,7 +4,10 @@ import { rowsOf } from '../../../tools/art/tables.mjs';
 import { elements } from '../seals/marks.mjs';
 import { characterPicker, squareSeal } from '../seals/seal.mjs';
 import { copper, reputation, yuanbao } from '../ui/money.mjs';
-import { boots, candiedHaws, icon, robe, shard, shoes, tagged, tally, tassel, wineJar, zither } from './shapes.mjs';
+import {
+  boots, cakes, candiedHaws, goBoard, icon, robe, shard, shoes, tagged, tally, tassel, wineJar, zither,
+} from './shapes.mjs';
+import { halberd, livingStaff, sabre, staff, sword } from './weapons.mjs';
 
 const { paper, vermilion, indigo, plum, ink } = palette;
 // Brighter than the palette, because items lie in dark cells.
@@ -32,10 +35,9 @@ const drawings = {
   ]),
   // Weapons, garments and footwear, each in the order of the suits.
   ...from(1101, [
-    icon('stiletto', teal), icon('bo', timber), icon('sai', orange), icon('machete', steel), icon('shining-sword', '#eef2f4'),
-    icon('mailed-fist', bronze), icon('pointy-sword', '#d8f0dc'), icon('sword-slice', blue), icon('crescent-blade', violet),
-    icon('crescent-staff', gold), icon('sharp-halberd', red), icon('handheld-fan', blue), icon('wizard-staff', green), zither,
-    icon('flying-shuriken', gold),
+    sword(teal, indigo, 4.5), staff('#e2cb9a', iron, 1), icon('sai', orange), sabre(steel, palette.jade, 16), sword('#eef2f4', vermilion),
+    icon('mailed-fist', bronze), sword('#d8f0dc', paper, 6), sword(blue, indigo, 10), sabre(violet, night, 4),
+    staff('#b5533c', gold, 4), halberd(steel), icon('handheld-fan', blue), livingStaff(green), zither, icon('flying-shuriken', gold),
   ]),
   ...from(1116, [
     robe(teal, paper, 'bowen-knot'), robe('#d9953f', paper, 'prayer-beads'), robe('#cf4f38', gold, 'two-coins'),
@@ -61,9 +63,9 @@ const drawings = {
   3001: icon('wheat', red), 3007: icon('corn', gold), 3013: icon('daisy', '#f4d35e'), 3019: icon('water-drop', blue), 3025: wineJar,
   // Gifts.
   ...from(5001, [
-    icon('handheld-fan', pink), icon('empty-chessboard', paper), icon('crystal-ball', '#a8e8d8'), icon('asteroid', iron),
+    icon('handheld-fan', pink), goBoard, icon('crystal-ball', '#a8e8d8'), icon('asteroid', iron),
     icon('round-potion', gold), icon('gladius', timber), icon('swap-bag', pink), icon('flute', '#e0f0e0'),
-    icon('teapot-leaves', green), icon('sake-bottle', red), icon('cake-slice', '#f2d98a'), candiedHaws,
+    icon('teapot-leaves', green), icon('sake-bottle', red), cakes, candiedHaws,
     icon('gem-pendant', teal), icon('secret-book', blue), icon('newspaper', paper), icon('roast-chicken', orange),
     icon('umbrella', red), icon('butterfly', violet), tassel, icon('jeweled-chalice', teal),
     icon('wrapped-sweet', bronze), icon('fire-bowl', gold),
@@ -72,13 +74,13 @@ const drawings = {
 
 /** A part of a toy beast shows the beast, tagged with the last character of the part's name. */
 const beasts = {
-  木鸢: icon('paper-crane', timber), 竹马: icon('horse-head', '#a9c46a'), 石狮: icon('lion', '#bdb8a6'), 铁牛: icon('bull', iron),
+  木鸢: icon('paper-crane', timber), 竹马: icon('horse-head', '#a9c46a'), 石狮: icon('lion', '#bdb8a6'), 铁牛: icon('bison', iron),
   铜雀: icon('sparrow', bronze), 瓷虎: icon('tiger-head', '#bcd8ee'), 漆鹿: icon('deer', red), 银鲤: icon('circling-fish', '#dfe5e8'),
   玉蟾: icon('frog', teal), 金龟: icon('turtle', gold),
 };
 
 const cardColours = { grey: '#85795f', green: '#4f8a6d', blue: '#3f74a3', purple: plum, orange: '#cf6430', gold: '#c2962e' };
-const cardCharacter = characterPicker('卷六白狼川荒月魂形拳翔猿雀御雪江心中捧百凌青邪蛇雨我步怒化逐');
+const cardCharacter = characterPicker('卷六白狼川荒月魂形拳翔猿雀御雪江心锦捧兽变莲邪蛇雨我虚怒化逐');
 
 const isInsightCard = (id) => id >= 4000 && id <= 4999;
 const isHigherGrade = (id) => id >= 3001 && id <= 3030 && (id - 3001) % 6 > 0;

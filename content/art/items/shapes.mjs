@@ -68,3 +68,17 @@ export const zither = at(0, 0, [
   path('M-50-11Q0-18 44-16Q52 0 44 16Q0 18-50 11Z', '#b5693a'), rect(32, -15, 6, 30, gold, 2, thin), rect(-44, -11, 5, 22, ink, 2, flat),
   line('M-42-7L34-10M-42-2L34-3M-42 2L34 3M-42 7L34 10', paper, 1.3),
 ], 0.98, -38);
+
+export const goBoard = [
+  rect(-38, -38, 76, 76, '#e0b878', 5), line('M-27-27H27V27H-27ZM-9-27V27M9-27V27M-27-9H27M-27 9H27', palette.wood, 1.5),
+  [[-9, -9, ink], [9, -9, white], [9, 9, ink], [-27, 9, white], [-9, 27, white], [27, -27, ink]]
+    .map(([x, y, colour]) => circle(x, y, 7.5, colour, { strokeWidth: 1.5 })),
+];
+
+export const cakes = [
+  ellipse(0, 24, 43, 13, '#a8d4c4'),
+  [[-17, 12], [17, 12], [0, -15]].map(([x, y]) => at(x, y, [
+    rect(-16, -13, 32, 26, '#fbf0cc', 5, { strokeWidth: 2.5 }), line('M-12 4H12', gold, 4),
+    [-7, 0, 7].map((dot) => circle(dot, dot ? -6 : -4, 1.8, '#e08a2c', flat)),
+  ])),
+];

@@ -1,0 +1,52 @@
+// Runs the art build on small content folders.
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import { mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { test } from 'node:test';
+import { fileURLToPath } from 'node:url';
+
+const tools = new URL('../../tools/art/', import.meta.url);
+
+/** Returns the output folder, and a function that builds content made of one module. */
+function workshop(context) {
+  const folder = mkdtempSync(join(tmpdir(), 'art-'));
+  context.after(() => rmSync(folder, { recursive: true }));
+  mkdirSync(join(folder, 'art'));
+  const out = join(folder, 'out');
+  const build = (source) => {
+    writeFileSync(join(folder, 'art', 'sample.mjs'), `import { glyph } from '${new URL('ink.mjs', tools)}';
+      const picture = (name, more) => ({ name, width: 40, height: 20, body: '', ...more }); ${source}`);
+    return spawnSync(process.execPath, [fileURLToPath(new URL('build.mjs', tools)), out, folder],
+      { encoding: 'utf8', env: { ...process.env, XDG_CACHE_HOME: folder } });
+  };
+  return { out, build };
+}
+
+test('writes lower-case sprites with their index, and removes stale ones', (context) => {
+  const { out, build } = workshop(context);
+  assert.equal(build(`export const pictures = [picture('Old')];`).status, 0);
+  assert.equal(build(`export const pictures = [picture('Card', { slice: [1, 2, 3, 4] })];`).status, 0);
+  assert.deepEqual(readdirSync(join(out, 'sprites')).sort(), ['card.png', 'index.tsv']);
+  assert.equal(readFileSync(join(out, 'sprites/index.tsv'), 'utf8'), 'card\t40\t20\t1\t2\t3\t4\n');
+  const pngWidthOffset = 16;
+  assert.equal(readFileSync(join(out, 'sprites/card.png')).readUInt32BE(pngWidthOffset), 60);
+});
+
+test('fails on a fault, naming it and its file', (context) => {
+  const { build } = workshop(context);
+  const cases = [
+    [`export const pictures = [picture('Card'), picture('card')];`, /"card" is also in/],
+    [`glyph('no-such-thing', 0, 0, 8);`, /unknown glyph "no-such-thing"/],
+    [`export const pictures = [picture('card', { body: '<g>' })];`, /"card"/],
+    [`export const figures = [{ name: 'hen', parts: [{ name: 'body', sprite: 'egg' }] }];`, /missing sprite "egg"/],
+    [`export const figures = [{ name: 'hen', clips: { peck: { tracks: [{ part: 'beak', channel: 'y' }] } } }];`, /missing part "beak"/],
+  ];
+  for (const [source, complaint] of cases) {
+    const { status, stderr } = build(source);
+    assert.equal(status, 1, source);
+    assert.match(stderr, complaint);
+    assert.match(stderr, /sample\.mjs/);
+  }
+});
