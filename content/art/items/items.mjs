@@ -31,12 +31,12 @@ const drawings = {
     icon('powder', '#d9c08a'), icon('rock', '#8a8580'), icon('stone-pile', steel), icon('metal-bar', '#7fb596'),
     icon('gold-bar', '#dfe5e8'), icon('crystal-growth', '#8fd0ee'), icon('wire-coil', '#cfd6ee'), icon('gold-nuggets', gold),
     icon('crystal-cluster', '#f2d98a'), icon('stone-block', blue), icon('anvil-impact', violet), icon('fire-gem', red),
-    icon('ore', teal), icon('stone-sphere', '#8c82ad'), icon('burning-meteor', orange), icon('coal-pile', '#8b7d72'),
+    icon('ore', teal), icon('stone-sphere', '#8c82ad'), icon('burning-meteor', orange), icon('wood-pile', '#b0a296'),
   ]),
   // Weapons, garments and footwear, each in the order of the suits.
   ...from(1101, [
-    sword(teal, indigo, 4.5), staff('#e2cb9a', iron, 1), icon('sai', orange), sabre(steel, palette.jade, 16), sword('#eef2f4', vermilion),
-    icon('mailed-fist', bronze), sword('#d8f0dc', paper, 6), sword(blue, indigo, 10), sabre(violet, night, 4),
+    sword(teal, indigo, 4.5), staff('#e2cb9a', iron, 1), icon('sai', orange), sabre(steel, palette.jade, 16), sword('#ffe08a', vermilion, 8),
+    icon('mailed-fist', bronze), sword('#f4f8f4', paper, 6), sword(blue, indigo, 10), sabre(violet, night, 4),
     staff('#b5533c', gold, 4), halberd(steel), icon('handheld-fan', blue), livingStaff(green), zither, icon('flying-shuriken', gold),
   ]),
   ...from(1116, [
@@ -66,7 +66,7 @@ const drawings = {
     icon('handheld-fan', pink), goBoard, icon('crystal-ball', '#a8e8d8'), icon('asteroid', iron),
     icon('round-potion', gold), icon('gladius', timber), icon('swap-bag', pink), icon('flute', '#e0f0e0'),
     icon('teapot-leaves', green), icon('sake-bottle', red), cakes, candiedHaws,
-    icon('gem-pendant', teal), icon('secret-book', blue), icon('newspaper', paper), icon('roast-chicken', orange),
+    icon('gem-pendant', teal), icon('secret-book', blue), icon('newspaper', paper), icon('chicken-leg', orange),
     icon('umbrella', red), icon('butterfly', violet), tassel, icon('jeweled-chalice', teal),
     icon('wrapped-sweet', bronze), icon('fire-bowl', gold),
   ]),
