@@ -1,0 +1,198 @@
+#pragma once
+
+// The catalogue: every table of the game. Features include only the tables that they read.
+
+#include <memory>
+
+#include "tables/core/PropertyConst.h"
+#include "tables/core/PropertyExcelText.h"
+#include "tables/core/PropertyProperty.h"
+#include "tables/disciples/PropertyDiZiKongfuJingJie.h"
+#include "tables/disciples/PropertyDiZiKongfuLevel.h"
+#include "tables/disciples/PropertyDiZiKongfuPinZhi.h"
+#include "tables/disciples/PropertyDiZiLevel.h"
+#include "tables/disciples/PropertyDiZiName.h"
+#include "tables/disciples/PropertyDiziCareer.h"
+#include "tables/disciples/PropertyDiziDialog.h"
+#include "tables/disciples/PropertyNPC.h"
+#include "tables/enemies/PropertyEnemy.h"
+#include "tables/enemies/PropertyWuGuanEnemy.h"
+#include "tables/equipment/PropertyEquipment.h"
+#include "tables/equipment/PropertyEquipmentFrom.h"
+#include "tables/equipment/PropertyEquipmentPackage.h"
+#include "tables/equipment/PropertyEquipmentStar.h"
+#include "tables/equipment/PropertyGodCraft.h"
+#include "tables/equipment/PropertyGodCraftStar.h"
+#include "tables/facilities/PropertyKungfu.h"
+#include "tables/facilities/PropertySceneText.h"
+#include "tables/facilities/PropertySheShiCangJingGe.h"
+#include "tables/facilities/PropertySheShiSuShe.h"
+#include "tables/facilities/PropertySheShiWuGuan.h"
+#include "tables/facilities/PropertySheShiZuShiCi.h"
+#include "tables/insight/PropertyZhenYi.h"
+#include "tables/insight/PropertyZhenYiDraw.h"
+#include "tables/insight/PropertyZhenYiDrawTen.h"
+#include "tables/insight/PropertyZhenYiShop.h"
+#include "tables/insight/PropertyZhenyiReadPosition.h"
+#include "tables/ladder/PropertyQiecuoBonus.h"
+#include "tables/ladder/PropertyQiecuoBuff.h"
+#include "tables/ladder/PropertyQiecuoLevel.h"
+#include "tables/letters/PropertyCareerLetter.h"
+#include "tables/letters/PropertyLetter.h"
+#include "tables/letters/PropertyLetterBonus.h"
+#include "tables/mining/PropertyCaiKuang.h"
+#include "tables/mining/PropertyCaiKuangBonus.h"
+#include "tables/mining/PropertyMiBaoBonus.h"
+#include "tables/mining/PropertyXunBaoBonus.h"
+#include "tables/plot/PropertyDialogue.h"
+#include "tables/plot/PropertyDialogueBg.h"
+#include "tables/plot/PropertyDialogueCharacter.h"
+#include "tables/plot/PropertyGuide.h"
+#include "tables/plot/PropertyGuideStory.h"
+#include "tables/plot/PropertyMainPlot.h"
+#include "tables/plot/PropertyZhuXianBonus.h"
+#include "tables/rangers/PropertyGift.h"
+#include "tables/rangers/PropertyIntamacy.h"
+#include "tables/rangers/PropertyXiaKe.h"
+#include "tables/rangers/PropertyXiakeDialog.h"
+#include "tables/rangers/PropertyXiakeGift.h"
+#include "tables/rangers/PropertyXiakeQuestion.h"
+#include "tables/rangers/PropertyXiakeStory.h"
+#include "tables/reputation/PropertyFunctionUnlock.h"
+#include "tables/reputation/PropertyHonorLevel.h"
+#include "tables/shop/PropertyIapShop.h"
+#include "tables/shop/PropertyLimitBuy.h"
+#include "tables/shop/PropertyZhanLingLevel.h"
+#include "tables/skills/PropertyJingJieSkill.h"
+#include "tables/skills/PropertySkill.h"
+#include "tables/skills/PropertySkillTalentLevel.h"
+#include "tables/skills/PropertyWuXing.h"
+#include "tables/talents/PropertyTalent.h"
+#include "tables/talents/PropertyTalentSchool.h"
+#include "tables/talents/PropertyTalentTotalLevel.h"
+#include "tables/tasks/PropertyDailyTask.h"
+#include "tables/tasks/PropertyDailyTaskBox.h"
+#include "tables/tasks/PropertyGuideTask.h"
+#include "tables/tasks/PropertyGuideTaskBonus.h"
+#include "tables/tasks/PropertyTask.h"
+#include "tables/tasks/PropertyTaskBonus.h"
+#include "tables/tasks/PropertyToDoList.h"
+#include "tables/tasks/PropertyWeeklyTask.h"
+#include "tables/tasks/PropertyWeeklyTaskBox.h"
+#include "tables/temple/PropertyFieldBonus.h"
+#include "tables/temple/PropertyLucky.h"
+#include "tables/temple/PropertyWine.h"
+#include "tables/temple/PropertyWineLcuky.h"
+#include "tables/travel/PropertyWorld.h"
+#include "tables/travel/PropertyYouLiBattle.h"
+#include "tables/travel/PropertyYouLiBonus.h"
+#include "tables/travel/PropertyYouLiQiYu.h"
+#include "tables/travel/PropertyYouLiTask.h"
+#include "tables/travel/PropertyYouLiWorldRelation.h"
+#include "tables/visitors/PropertySpecialGuest.h"
+#include "tables/visitors/PropertySpecialGuestBonus.h"
+#include "tables/visitors/PropertyWuGuanEvent.h"
+#include "tables/visitors/PropertyWuGuanEventBonus.h"
+
+// A table named here gets its Load(), is imported from its sheet and is loaded by the tests.
+// clang-format off
+#define WUGUAN_ALL_TABLES(TABLE) \
+  TABLE(PropertyConstManager) \
+  TABLE(PropertyExcelTextManager) \
+  TABLE(PropertyPropertyManager) \
+  TABLE(PropertyIapShopManager) \
+  TABLE(PropertyLimitBuyManager) \
+  TABLE(PropertyZhanLingLevelManager) \
+  TABLE(PropertyTaskManager) \
+  TABLE(PropertyTaskBonusManager) \
+  TABLE(PropertyGuideTaskManager) \
+  TABLE(PropertyGuideTaskBonusManager) \
+  TABLE(PropertyToDoListManager) \
+  TABLE(PropertyDailyTaskManager) \
+  TABLE(PropertyWeeklyTaskManager) \
+  TABLE(PropertyDailyTaskBoxManager) \
+  TABLE(PropertyWeeklyTaskBoxManager) \
+  TABLE(PropertySheShiWuGuanManager) \
+  TABLE(PropertySheShiCangJingGeManager) \
+  TABLE(PropertySheShiSuSheManager) \
+  TABLE(PropertySheShiZuShiCiManager) \
+  TABLE(PropertyKungfuManager) \
+  TABLE(PropertySceneTextManager) \
+  TABLE(PropertyFieldBonusManager) \
+  TABLE(PropertyWineManager) \
+  TABLE(PropertyWineLuckyManager) \
+  TABLE(PropertyLuckyManager) \
+  TABLE(PropertySpecialGuestManager) \
+  TABLE(PropertySpecialGuestBonusManager) \
+  TABLE(PropertyWuGuanEventManager) \
+  TABLE(PropertyWuGuanEventBonusManager) \
+  TABLE(PropertyXiaKeManager) \
+  TABLE(PropertyIntamacyManager) \
+  TABLE(PropertyGiftManager) \
+  TABLE(PropertyXiakeGiftManager) \
+  TABLE(PropertyXiakeQuestionManager) \
+  TABLE(PropertyXiakeStoryManager) \
+  TABLE(PropertyXiakeDialogManager) \
+  TABLE(PropertyLetterManager) \
+  TABLE(PropertyCareerLetterManager) \
+  TABLE(PropertyLetterBonusManager) \
+  TABLE(PropertyMainPlotManager) \
+  TABLE(PropertyDialogueManager) \
+  TABLE(PropertyDialogueCharacterManager) \
+  TABLE(PropertyDialogueBgManager) \
+  TABLE(PropertyZhuXianBonusManager) \
+  TABLE(PropertyGuideManager) \
+  TABLE(PropertyGuideStoryManager) \
+  TABLE(PropertyEnemyManager) \
+  TABLE(PropertyWuGuanEnemyManager) \
+  TABLE(PropertyHonorLevelManager) \
+  TABLE(PropertyFunctionUnlockManager) \
+  TABLE(PropertyQiecuoLevelManager) \
+  TABLE(PropertyQiecuoBuffManager) \
+  TABLE(PropertyQiecuoBonusManager) \
+  TABLE(PropertyDiZiKongfuLevelManager) \
+  TABLE(PropertyDiZiKongfuJingJieManager) \
+  TABLE(PropertyDiZiKongfuPinZhiManager) \
+  TABLE(PropertyDiziCareerManager) \
+  TABLE(PropertyDiZiLevelManager) \
+  TABLE(PropertyDiZiNameManager) \
+  TABLE(PropertyDiziDialogManager) \
+  TABLE(PropertyNPCManager) \
+  TABLE(PropertyWorldManager) \
+  TABLE(PropertyYouLiWorldRelationManager) \
+  TABLE(PropertyYouLiQiYuManager) \
+  TABLE(PropertyYouLiTaskManager) \
+  TABLE(PropertyYouLiBattleManager) \
+  TABLE(PropertyYouLiBonusManager) \
+  TABLE(PropertySkillManager) \
+  TABLE(PropertySkillTalentLevelManager) \
+  TABLE(PropertyJingJieSkillManager) \
+  TABLE(PropertyWuXingManager) \
+  TABLE(PropertyTalentManager) \
+  TABLE(PropertyTalentSchoolManager) \
+  TABLE(PropertyTalentTotalLevelManager) \
+  TABLE(PropertyZhenYiManager) \
+  TABLE(PropertyZhenYiDrawManager) \
+  TABLE(PropertyZhenYiDrawTenManager) \
+  TABLE(PropertyZhenYiShopManager) \
+  TABLE(PropertyZhenyiReadPositionManager) \
+  TABLE(PropertyEquipmentManager) \
+  TABLE(PropertyEquipmentFromManager) \
+  TABLE(PropertyEquipmentPackageManager) \
+  TABLE(PropertyEquipmentStarManager) \
+  TABLE(PropertyGodCraftManager) \
+  TABLE(PropertyGodCraftStarManager) \
+  TABLE(PropertyCaiKuangManager) \
+  TABLE(PropertyCaiKuangBonusManager) \
+  TABLE(PropertyXunBaoBonusManager) \
+  TABLE(PropertyMiBaoBonusManager)
+// clang-format on
+
+namespace wuguan {
+
+// One new table of each class, without rows.
+std::vector<std::unique_ptr<IProperty>> MakeAllTables();
+// Every table of the display language.
+std::vector<const IProperty*> LoadAllTables();
+
+}  // namespace wuguan

@@ -1,0 +1,63 @@
+#include "tables/AssetFields.h"
+
+#include <nlohmann/json.hpp>
+
+namespace wuguan {
+
+using Json = nlohmann::ordered_json;
+
+void AssetFields::Map(const char* name, RowIndex& index) {
+  if (way_ == Way::Read) {
+    const Json object = Read(name);
+    for (const auto& [key, position] : object.items()) index.Add(key, position.get<int>());
+    return;
+  }
+  Json object = Json::object();
+  for (const std::string& key : index.Keys()) object[key] = index.Find(key);
+  Write(name, object);
+}
+
+void AssetFields::Map(const char* name, RowGroups& groups) {
+  if (way_ == Way::Read) {
+    const Json object = Read(name);
+    for (const auto& [key, positions] : object.items()) {
+      for (const Json& position : positions) groups.Add(key, position.get<int>());
+    }
+    return;
+  }
+  Json object = Json::object();
+  for (const std::string& key : groups.Keys()) object[key] = *groups.Find(key);
+  Write(name, object);
+}
+
+void AssetFields::Map(const char* name, TextPairs& pairs) {
+  if (way_ == Way::Read) {
+    const Json object = Read(name);
+    for (const auto& [key, text] : object.items()) pairs.emplace_back(key, text.get<std::string>());
+    return;
+  }
+  Json object = Json::object();
+  for (const auto& [key, text] : pairs) object[key] = text;
+  Write(name, object);
+}
+
+template <class Value>
+void AssetFields::MapPlain(const char* name, Value& value) {
+  if (way_ == Way::Read) {
+    Read(name).get_to(value);
+  } else {
+    Write(name, value);
+  }
+}
+
+void AssetFields::Map(const char* name, std::vector<int>& numbers) { MapPlain(name, numbers); }
+void AssetFields::Map(const char* name, std::vector<std::string>& texts) { MapPlain(name, texts); }
+void AssetFields::Map(const char* name, int& number) { MapPlain(name, number); }
+
+Json AssetFields::Read(const char* name) const {
+  return Json::parse(asset_.at(name).get_ref<const std::string&>());
+}
+
+void AssetFields::Write(const char* name, const Json& value) { asset_[name] = value.dump(); }
+
+}  // namespace wuguan

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string_view>
+
+#include "tables/core/ConstType.h"
+#include "tables/core/PropertyProperty.h"
+#include "tables/core/PropertyPropertyType.h"
+
+namespace wuguan {
+
+class Disciple;
+class PropertySheShi;
+
+// The lookups that every feature needs: rows by id, constants, items and facilities. It has no state.
+class ExcelSystem {
+ public:
+  // The same as Manager::Load().Find(id).
+  template <class Row, class Manager>
+  static const Row* GetInformation(std::string_view id) {
+    return Manager::Load().Find(id);
+  }
+  template <class Row, class Manager>
+  static const Row* GetInformation(int id) {
+    return Manager::Load().Find(id);
+  }
+
+  // These raise when the constant is missing or is no such number, which the import rules out.
+  static int GetConstInt(ConstType key);
+  static float GetConstFloat(ConstType key);
+
+  static const PropertyProperty& GetPropertyProperty(PropertyPropertyType kind);
+  static const PropertyProperty* GetPropertyProperty(std::string_view id);
+
+  // The facility level with this stored id, from the table of its area.
+  static const PropertySheShi* GetSheShiInformation(std::string_view id);
+  // The best owned level of a slot, or null.
+  static const PropertySheShi* GetValidSheshi(int area, int position);
+
+  static Disciple* GetDisciple(std::string_view id);
+};
+
+}  // namespace wuguan

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "tables/Table.h"
+#include "tables/core/PropertyType.h"
+
+namespace wuguan {
+
+// The weighted loot of the dig game's ordinary cells.
+class PropertyXunBaoBonus : public Item {
+  WUGUAN_COLUMNS_BEGIN;
+  WUGUAN_COLUMN(Int, ID);
+  WUGUAN_COLUMN(ItemId, PropertyID);
+  WUGUAN_COLUMN(Int, Count);
+  WUGUAN_COLUMN(Int, Percent);
+  WUGUAN_COLUMNS_END;
+
+  PropertyType Stack() const { return {PropertyID(), GetCount()}; }
+};
+
+class PropertyXunBaoBonusManager : public Table<PropertyXunBaoBonus> {
+  WUGUAN_TABLE(PropertyXunBaoBonusManager, PropertyXunBaoBonus, "xunbao_bonus");
+};
+
+}  // namespace wuguan
