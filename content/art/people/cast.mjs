@@ -5,7 +5,7 @@
 const man = (look) => ({ hair: ['swept', 'topknot'], face: ['dot', 'level', 'smile'], ...look });
 const woman = (look) => ({ hair: ['parted', 'highBun'], face: ['lashes', 'soft', 'smile'], ...look });
 
-export const youngMaster = man({ hair: ['swept', 'ribboned', 'black', 'jade'], face: ['bright', 'level', 'smile'], robe: ['gown', 'jade', 'paper', 'gold'], wears: [['pendant']], prop: 'abacus' });
+export const youngMaster = man({ hair: ['swept', 'topknot', 'black', 'gold'], face: ['bright', 'level', 'smile'], robe: ['gown', 'jade', 'paper', 'gold'], wears: [['pendant']], prop: 'abacus' });
 export const steward = man({ hair: ['combed', 'topknot', 'grey', 'wood'], face: ['smiling', 'bushy', 'smile'], beard: 'short', marks: ['wrinkles'], robe: ['gown', 'wood', 'hemp', 'darkWood'], prop: 'broom', stance: 'stooped' });
 export const postGirl = woman({ hair: ['bangs', 'buns', 'black', 'red'], face: ['bright', 'soft', 'laugh'], robe: ['tunic', 'brightGold', 'white', 'red', 'jade'], wears: [['satchel', 'wood']], prop: 'letter', build: 'child', stance: 'hailing' });
 
@@ -36,7 +36,7 @@ export const speakers = {
 /** In the order of their ids. */
 export const rangers = [
   woman({ key: 'ruanhonglin', hair: ['swept', 'highBun', 'black', 'red'], face: ['lashes', 'soft', 'lips', 'slim'], marks: ['mole', 'earrings'], robe: ['skirt', 'red', 'gold', 'gold', 'wine'], load: ['streamer', 'rose'], prop: 'purse', stance: 'proud' }),
-  man({ key: 'duguyi', hair: ['swept', 'long', 'black', 'white'], face: ['keen', 'level', 'smirk', 'square'], stern: true, marks: ['streak', 'stubble'], robe: ['gown', 'grey', 'white', 'slate'], wears: [['coat', 'snow']], prop: 'woodenSword' }),
+  man({ key: 'duguyi', hair: ['swept', 'long', 'black', 'white'], face: ['keen', 'level', 'smirk', 'square'], stern: true, marks: ['streak'], robe: ['gown', 'grey', 'white', 'slate'], wears: [['coat', 'snow']], prop: 'woodenSword' }),
   man({ key: 'wuheng', hair: ['spiky', 'ponytail', 'black', 'iron'], face: ['sleepy', 'level', 'flat', 'slim'], marks: ['mask'], skin: 'pale', robe: ['tunic', 'charcoal', 'iron', 'iron', 'black'], wears: [['scarf', 'iron']], prop: 'duster', build: 'thin' }),
   man({ key: 'shitou', hair: ['cropped', 'none'], face: ['bright', 'bushy', 'grin', 'square'], skin: 'tan', robe: ['vest', 'wood', 'hemp', 'hemp'], prop: 'rock', build: 'stout' }),
   woman({ key: 'liuqingyin', hair: ['bangs', 'long', 'black', 'mint'], face: ['shut', 'soft', 'lips', 'slim'], hat: ['flower', 'white'], skin: 'pale', robe: ['skirt', 'mint', 'white', 'jade', 'snow'], prop: 'zither' }),
@@ -47,7 +47,7 @@ export const rangers = [
 
 export const specialGuests = [
   woman({ hair: ['swept', 'loops', 'black', 'red'], face: ['bright', 'worried', 'grin'], marks: ['earrings'], robe: ['tunic', 'wine', 'gold', 'gold', 'black'], prop: 'diceCup' }),
-  man({ hair: ['spiky', 'none'], face: ['smiling', 'soft', 'laugh'], hat: ['jester', 'teal'], marks: ['clownNose'], robe: ['tunic', 'teal', 'gold', 'red', 'red'], wears: [['motley', 'gold']], sleeve: 'gold', prop: 'firecrackers', stance: 'hailing', build: 'child' }),
+  man({ hair: ['spiky', 'none'], face: ['smiling', 'soft', 'laugh'], hat: ['jester', 'plum'], marks: ['clownNose'], robe: ['tunic', 'teal', 'gold', 'red', 'red'], wears: [['motley', 'gold']], sleeve: 'gold', prop: 'firecrackers', stance: 'hailing', build: 'child' }),
   man({ hair: ['combed', 'none'], face: ['sly', 'worried', 'teeth', 'slim'], hat: ['wrap', 'black'], beard: 'whiskers', robe: ['tunic', 'charcoal', 'black', 'hemp'], wears: [['patches', 'iron']], load: ['sack', 'hemp'], stance: 'sneaking', build: 'thin' }),
   woman({ hair: ['parted', 'none', 'snow'], face: ['smiling', 'soft', 'smile'], hat: ['hood', 'plum'], marks: ['wrinkles'], robe: ['gown', 'night', 'gold', 'gold'], wears: [['scarf', 'plum']], load: ['cape', 'plum'], prop: 'pinwheel', build: 'child' }),
   man({ hair: ['combed', 'none'], face: ['smiling', 'level', 'laugh', 'plump'], hat: ['official', 'wine'], beard: 'moustache', robe: ['gown', 'gold', 'red', 'red'], wears: [['pendant']], prop: 'gift', build: 'huge' }),
@@ -62,8 +62,8 @@ const escort = { hat: ['straw', 'straw'], robe: ['tunic', 'wine', 'hemp', 'black
 /** A [woman, man] pair for each career. */
 export const disciples = [
   [woman({ ...boxer, hair: ['bangs', 'buns', 'black', 'red'], face: ['bright', 'soft', 'grin'] }), man({ ...boxer, hair: ['spiky', 'topknot', 'black', 'red'], face: ['bright', 'fierce', 'grin'] })],
-  [woman({ ...fencer, hair: ['locks', 'ponytail', 'black', 'sky'], face: ['lashes', 'soft', 'smile', 'slim'] }), man({ ...fencer, hair: ['swept', 'ribboned', 'black', 'sky'], face: ['keen', 'level', 'smirk', 'slim'] })],
-  [woman({ ...healer, hair: ['parted', 'braid', 'chestnut', 'jade'], hat: ['flower', 'pink'] }), man({ ...healer, hair: ['parted', 'none'], hat: ['wrap', 'mint'], face: ['dot', 'soft', 'smile'] })],
+  [woman({ ...fencer, hair: ['locks', 'ponytail', 'black', 'sky'], face: ['lashes', 'soft', 'smile', 'slim'] }), man({ ...fencer, hair: ['swept', 'ribboned', 'black', 'red'], face: ['keen', 'level', 'smirk', 'slim'] })],
+  [woman({ ...healer, hair: ['parted', 'braid', 'chestnut', 'jade'], hat: ['flower', 'pink'] }), man({ ...healer, hair: ['parted', 'none'], hat: ['wrap', 'paper'], face: ['dot', 'soft', 'smile'] })],
   [woman({ ...escort, hair: ['bangs', 'braid', 'black', 'red'], face: ['lashes', 'soft', 'smirk'] }), man({ ...escort, face: ['keen', 'level', 'flat', 'square'], hair: ['spiky', 'none'], marks: ['sprig'], skin: 'tan' })],
 ];
 

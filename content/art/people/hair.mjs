@@ -29,7 +29,7 @@ export const hairdos = {
   none: () => ({}),
   topknot: (hair, ribbon) => ({ crown: knot(0, -41, 10, hair) + band(ribbon) }),
   ribboned: (hair, ribbon) => ({ crown: knot(0, -41, 10, hair) + band(ribbon),
-    tail: cord('M-6-35Q-30-42-40-20Q-44-10-41 0', 3, ribbon) + cord('M-6-35Q-34-34-34-4', 3, ribbon) }),
+    tail: shape('M-6-36Q-24-44-34-34T-52-28L-46-22Q-38-21-32-28T-6-33Z', ribbon) + shape('M-6-35Q-34-32-36-16T-46 2L-38 4Q-31-2-30-14Z', ribbon) }),
   pinned: (hair, ribbon) => ({ crown: cord('M-18-39L19-44', 2, tone.gold) + knot(0, -41, 9, hair) + band(ribbon) }),
   buns: (hair, ribbon) => ({ crown: mirrored(cord('M30-23Q39-18 37-7', 2, ribbon) + knot(23, -29, 11, hair) + line('M14-31Q24-27 28-19', 4, ribbon)) }),
   loops: (hair, ribbon) => ({ crown: mirrored(cord('M6-30C2-58 34-54 16-27', 5, hair) + small(ball(13, -32, 3.5, ribbon))) }),
@@ -62,7 +62,7 @@ export const hats = {
   skullcap: (colour) => small(ball(0, -39, 4, tone.red)) + shape(DOME, colour) + line('M-29-18Q0-26 29-18', 2.5, tone.gold) + small(block(-2, -24, 8, 7, tone.jade)),
   scholar: (colour) => cord('M-22-24Q-42-14-39 14', 3, colour) + shape('M-28-14L-22-46L4-52L25-44L28-14Q0-21-28-14Z', colour) +
     line('M4-51V-27M-26-22Q0-29 26-22', 1, lighter(colour)) + small(block(-1, -26, 9, 6, tone.mint)),
-  official: (colour) => mirrored(oval(41, -24, 13, 5, colour)) + block(-17, -52, 34, 28, colour, 12) + shape(DOME, colour) + small(ball(2, -24, 3.5, tone.jade)),
+  official: (colour) => mirrored(oval(39, -24, 12.5, 5, colour)) + block(-17, -52, 34, 28, colour, 12) + shape(DOME, colour) + small(ball(2, -24, 3.5, tone.jade)),
   runner: (colour) => cord('M18-34Q30-46 27-62', 3, tone.red) + shape('M-28-13L-20-48H20L28-13Q0-20-28-13Z', colour) + line('M-25-20Q0-27 25-20', 3.5, tone.red),
   felt: (colour) => shape('M-22-22Q-20-46 0-46T22-22Z', colour) + shape('M-45-15Q-24-29 0-27T45-15Q0-7-45-15Z', colour) +
     small(shape('M0-52Q-13-48-12-37L-5-41L0-36L5-41L12-37Q13-48 0-52Z', tone.red)),

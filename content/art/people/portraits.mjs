@@ -20,9 +20,9 @@ const stances = {
   palm: { front: 68, prop: 0, back: -14, lean: 2, head: -5, legFront: 4, legBack: -4 },
   proud: { front: 60, prop: -24, back: 46, lean: 5, head: 5, swing: -7, legFront: 14, legBack: -10 },
   stooped: { front: 62, prop: 2, back: 8, lean: -7, head: 8, legFront: 6, legBack: -6 },
-  hailing: { front: 76, prop: -6, back: -112, lean: -4, head: 6, swing: -6, legFront: 8, legBack: -26 },
+  hailing: { front: 76, prop: -6, back: -104, lean: -4, head: -2, swing: -6, legFront: 8, legBack: -26 },
   sneaking: { front: 84, back: 52, lean: -11, head: 12, legFront: 38, legBack: -12 },
-  greeting: { front: 74, prop: -12, back: -118, lean: -3, head: 7, legFront: 6, legBack: -24, face: 'joy' },
+  greeting: { front: 66, prop: -4, back: -104, lean: -1, head: -4, legFront: 6, legBack: -24, face: 'joy' },
 };
 
 function posed(person, pose) {
@@ -58,7 +58,7 @@ const bySex = (pairs, draw) => pairs.flatMap((pair, index) => pair.flatMap((look
 export const pictures = [
   // Every speaker but the young master stands on the right of the page.
   ...Object.entries(speakers).flatMap(([id, look]) => [portrait(`BS_${id}`, look, { facing: id === '1' ? 1 : -1 }), head(`HP_${id}`, look)]),
-  framed('BS_18', hen, -1, 4.2),
+  framed('BS_18', hen, -1, 3.4),
   cropped('HP_18', hen, [HEN_NECK[0] + 2, HEN_NECK[1] - 4], 2.2),
   ...rangers.flatMap((look, index) => [
     portrait(`LiHui_${index + 1}`, look), portrait(`LiHuiSS_${index + 1}`, look, { stance: 'greeting' }), head(`XiaKeHead_${index + 1}`, look)]),

@@ -20,9 +20,9 @@ const SPARKS = [[-230, 200], [-170, 380], [-90, 460], [120, 450], [200, 350], [2
 
 /** An actor is [look, move, x?]; one right of the middle faces left. */
 const titles = {
-  UnlockFunction: { words: ['新事开张', '新事開張'], colour: 'red', actors: [[steward, 'cheer']] },
+  UnlockFunction: { words: ['功能解锁', '功能解鎖'], colour: 'red', actors: [[steward, 'cheer']] },
   PKWin: { words: ['旗开得胜', '旗開得勝'], colour: 'red', actors: [[{ ...youngMaster, prop: 'flag' }, 'cheer']] },
-  PKLose: { words: ['来日再战', '來日再戰'], colour: 'slate', gloomy: true, actors: [[{ ...youngMaster, marks: ['plaster'], prop: undefined }, 'rest']] },
+  PKLose: { words: ['来日再战', '來日再戰'], colour: 'slate', gloomy: true, actors: [[{ ...youngMaster, face: ['dot', 'worried', 'frown'], marks: ['plaster'], prop: undefined }, 'rest']] },
   jinshengmanskeletondata: { words: ['拜入门下', '拜入門下'], colour: 'jade', actors: [[men[0], 'bow']] },
   jinshengwomanskeletondata: { words: ['拜入门下', '拜入門下'], colour: 'jade', actors: [[women[0], 'bow']] },
   LetterInbetweening: { words: ['见字如面', '見字如面'], colour: 'indigo', actors: [[{ ...youngMaster, prop: 'brush' }, 'write']] },

@@ -7,6 +7,7 @@
 //   face                    calm, shout, wince, joy, cheer or doze, held until the next
 // A value glides between the keys that name it, and starts and ends at rest unless the first key names it.
 import { sample } from '../../../tools/art/still.mjs';
+import { restPose } from './rig.mjs';
 
 const FACE_CHANGE = 0.01;
 const faces = { calm: ['eyes'], shout: ['eyes', 'shout'], wince: ['wince', 'shout'], joy: ['joy'], cheer: ['joy', 'shout'], doze: ['doze'] };
@@ -22,8 +23,6 @@ const drives = {
 };
 
 const rounded = (value) => Math.round(value * 1000) / 1000;
-
-export const restPose = ({ pieces }) => ({ front: pieces.prop ? 46 : 20, back: -20, prop: -8, squash: 1, blink: 1 });
 
 function keysOf(value, length, poses, rest) {
   const keys = poses.filter(([, pose]) => value in pose).map(([time, pose]) => [time, pose[value]]);
@@ -48,7 +47,10 @@ function faceTracks(poses) {
 
 export function poseTracks(person, length, poses) {
   const rest = restPose(person);
-  const keysFor = (value) => keysOf(value, length, poses, rest[value] ?? 0);
+  // The rig already stands at rest, and tracks add to it.
+  const keysFor = (value) => (value in rest
+    ? keysOf(value, length, poses, rest[value]).map(([time, angle]) => [time, angle - rest[value]])
+    : keysOf(value, length, poses, ['squash', 'blink'].includes(value) ? 1 : 0));
   const tracks = Object.entries(drives).flatMap(([value, targets]) => targets.map(([part, channel, share = 1]) =>
     ({ part, channel, keys: keysFor(value).map(([time, amount]) => [rounded(time), rounded(amount * share)]) })));
 
@@ -56,7 +58,6 @@ export function poseTracks(person, length, poses) {
   const [arm, prop] = [{ keys: keysFor('front') }, { keys: keysFor('prop') }];
   const times = [...new Set([...arm.keys, ...prop.keys].map(([time]) => time))].sort((a, b) => a - b);
   tracks.push({ part: 'prop', channel: 'rotation', keys: times.map((time) => [rounded(time), rounded(sample(prop, time) - sample(arm, time))]) });
-  if (person.pieces.offhand) tracks.push({ part: 'offhand', channel: 'rotation', keys: [[0, 140]] });
 
   const moves = ({ channel, keys }) => keys.some(([, value]) => value !== (channel.startsWith('scale') ? 1 : 0));
   return [...tracks.filter(moves), ...faceTracks(poses)];

@@ -7,10 +7,11 @@ import { coarse, moved, outlined } from '../../art/people/pen.mjs';
 export const FIGURE_SIZE = [90, 150];
 const HIP_HEIGHT = 26;
 const NECK_ABOVE_HIP = 40;
+const REVERSE_GRIP = 140;
 
 /** How far each piece may reach from its joint: [left, up, right, down]. */
 const EYES = [18, 10, 22, 10];
-const HELD = [26, 84, 38, 44];
+const HELD = [26, 84, 40, 44];
 const reach = {
   shadow: [30, 8, 30, 8], load: [62, 52, 60, 64], tail: [54, 20, 38, 88], leg: [10, 6, 14, 28], body: [40, 4, 40, 62],
   head: [54, 92, 56, 34], eyes: EYES, wince: EYES, joy: EYES, doze: EYES, shout: [6, 12, 10, 2],
@@ -49,15 +50,20 @@ export class PieceSheet {
   }
 }
 
+/** The angles of the arms and the prop when nothing moves them. */
+export const restPose = ({ pieces }) => ({ front: pieces.prop ? 46 : 20, back: -20, prop: -8 });
+
 /** A person's parts in draw order. `spine` and `nape` are the twins of torso and head for what hangs behind the legs. */
-export function rig({ girth, scale }, sprites) {
+export function rig(person, sprites) {
+  const { girth, scale } = person;
+  const rest = restPose(person);
   const joint = (name, parent, x, y, more) => ({ name, parent, x, y, pivot: [0.5, 0.5], ...more });
   const hung = (name, piece, parent, x, y, more) =>
     joint(name, parent, x, y, { pivot: pivotOf(reach[piece]), sprite: sprites[piece] || undefined, ...more });
   const eyes = (piece, opacity) => hung(piece, piece, 'head', 0, HEAD_RISE - EYE_LEVEL, { opacity });
-  const arm = (name, side, held) => [
-    joint(name, 'torso', side * 14 * girth, NECK_ABOVE_HIP - 8),
-    hung(held, held, name, 0, -ARM_LENGTH),
+  const arm = (name, side, rotation, held, grip) => [
+    joint(name, 'torso', side * 14 * girth, NECK_ABOVE_HIP - 8, { rotation }),
+    hung(held, held, name, 0, -ARM_LENGTH, { rotation: grip }),
     hung(`${name}Sleeve`, 'arm', name, 0, 0),
   ];
   return [
@@ -75,7 +81,7 @@ export function rig({ girth, scale }, sprites) {
     hung('head', 'head', 'torso', 0, NECK_ABOVE_HIP),
     eyes('eyes', 1), eyes('wince', 0), eyes('joy', 0), eyes('doze', 0),
     hung('shout', 'shout', 'head', 0, 0, { opacity: 0 }),
-    ...arm('armFront', 1, 'prop'),
-    ...arm('armBack', -1, 'offhand'),
+    ...arm('armFront', 1, rest.front, 'prop', rest.prop - rest.front),
+    ...arm('armBack', -1, rest.back, 'offhand', REVERSE_GRIP),
   ];
 }
