@@ -4,12 +4,22 @@ import {grain, inked, join, mix, palette, repeat, seeded, text} from '../../../t
 
 export const {ink: INK, paper: PAPER, card: CARD, vermilion: RED, gold: GOLD, jade: JADE} = palette;
 export const {indigo: INDIGO, wood: WOOD, darkWood: DARK, roof: ROOF} = palette;
-export const PINE = '#b98a56', STONE = '#a5a394', STRAW = '#dcc07a', LEAF = '#6f9f5c', WATER = '#8fbcbc';
-export const STEEL = '#d5dcdc', IRON = '#55565c', CLAY = '#96603f', FIRE = '#f08a3c', BLOSSOM = '#eeaaa6';
-export const FLAT = 'stroke="none"', THIN = 'stroke-width="2"';
+export const PINE = '#b98a56',
+  STONE = '#a5a394',
+  STRAW = '#dcc07a',
+  LEAF = '#6f9f5c',
+  WATER = '#8fbcbc';
+export const STEEL = '#d5dcdc',
+  IRON = '#55565c',
+  CLAY = '#96603f',
+  FIRE = '#f08a3c',
+  BLOSSOM = '#eeaaa6';
+export const FLAT = 'stroke="none"',
+  THIN = 'stroke-width="2"';
 
 const round = (value) => +value.toFixed(1);
-export const all = join, times = repeat;
+export const all = join,
+  times = repeat;
 export const each = (list, draw) => all(list.map(draw));
 export const group = (attributes, ...parts) => `<g ${attributes}>${all(parts)}</g>`;
 export const at = (x, y, body, scale = 1) => group(`transform="translate(${round(x)} ${round(y)}) scale(${scale})"`, body);
@@ -34,8 +44,8 @@ export const shadow = (rx, ry = rx / 4) => wash(0.18, oval(0, 0, rx, ry, INK));
 
 /** Characters centred on (x, y); `column` writes them downwards. */
 export const word = text;
-export const column = (x, y, words, size, fill) => each([...words],
-  (glyph, i) => word(x, y + i * size * 1.08, glyph, size, fill));
+export const column = (x, y, words, size, fill) =>
+  each([...words], (glyph, i) => word(x, y + i * size * 1.08, glyph, size, fill));
 
 /** `colour` darkened (below 0) or lightened (above 0) by that share. */
 export const tone = (colour, share) => mix(colour, share < 0 ? '#1c1008' : palette.white, Math.abs(share));
@@ -55,8 +65,12 @@ export const glow = (x, y, radius, colour = '#ffd970', strength = 0.09) =>
   times(6, (i) => wash(strength, dot(x, y, radius * (1 - i * 0.11), colour)));
 
 /** A picture whose drawing has its origin at the bottom centre, `lift` units above the edge. */
-export const standing = (name, width, height, body, lift = 14) =>
-  ({name, width, height, body: inked(rect(0, 0, width, height, 'none', 0, FLAT), at(width / 2, height - lift, body))});
+export const standing = (name, width, height, body, lift = 14) => ({
+  name,
+  width,
+  height,
+  body: inked(rect(0, 0, width, height, 'none', 0, FLAT), at(width / 2, height - lift, body)),
+});
 export const centred = (name, width, height, body) => standing(name, width, height, body, height / 2);
 
 /** A whole scene cell, drawn about its centre, with paper grain over it. */
