@@ -39,4 +39,9 @@ class ExcelSystem {
   static Disciple* GetDisciple(std::string_view id);
 };
 
+// The stored id of a kind of item.
+inline const std::string& ItemIdOf(PropertyPropertyType kind) {
+  return ExcelSystem::GetPropertyProperty(kind).ID();
+}
+
 }  // namespace wuguan

@@ -8,6 +8,8 @@
 
 namespace wuguan {
 
+class PropertySheShi;
+
 // Every entry is a row's id as its table stores it, in order of purchase.
 struct BuildingSave {
   static constexpr const char* kFile = "Building";
@@ -15,12 +17,18 @@ struct BuildingSave {
   WUGUAN_FIELD(std::vector<std::string>, Buildings);
   WUGUAN_FIELD(std::vector<std::string>, UseBuildings);
   WUGUAN_FIELD(std::vector<std::string>, KungfuDatas);
+
+  // The highest level bought in each slot, in the order of the slots' first purchases.
+  std::vector<const PropertySheShi*> TopFacilities() const;
 };
 
 class SaveSystemBuilding {
  public:
   BuildingSave GetDefaultBuilding() const { return {}; }
   BuildingSave LoadBuilding() const;
+  // The same record without a read: it is loaded once a run and follows every save that succeeds.
+  const BuildingSave& LiveBuilding() const;
+
   void SaveBuilding(const std::vector<std::string>& buildings,
                     const std::vector<std::string>& useBuildings) const;
   void SaveKungfu(const std::vector<std::string>& kungfuDatas) const;

@@ -5,9 +5,14 @@
 #include "persistence/seams/RedPoints.h"
 #include "persistence/seams/TaskCounter.h"
 #include "persistence/store/RecordFile.h"
+#include "tables/RandomSystem.h"
+#include "tables/insight/PropertyZhenYiShop.h"
+#include "tables/plot/PropertyGuide.h"
 
 namespace wuguan {
 namespace {
+
+constexpr int kZhenyiShopOffers = 12;
 
 void RefreshFreeDot(LimitedToken token) {
   using Root = RedPointTreeType;
@@ -42,6 +47,16 @@ bool SaveSystemOthers::SaveOtherFirstPlay() const {
   save.FirstPlay = false;
   SaveOthers(save);
   return true;
+}
+
+bool SaveSystemOthers::SaveOthersGuide(int index, bool seeGuide) const {
+  const bool finished = index > PropertyGuideManager::Load().Count();
+  ChangeRecord(LoadOthers(), [&](OthersSave& save) {
+    save.GuideIndex = index;
+    save.SeeGuide = seeGuide;
+    if (finished) save.FinishGuide = true;
+  });
+  return finished;
 }
 
 void SaveSystemOthers::SaveOthersLunvaleNiang(const std::string& firstTime,
@@ -134,6 +149,18 @@ void SaveSystemOthers::SaveOthersExercisePeople(int num) const {
 
 void SaveSystemOthers::SaveOtherRemoveZhenyiShop(const std::string& id) const {
   ChangeRecord(LoadOthers(), [&](OthersSave& save) { RemoveFirst(save.ZhenYiShops, id); });
+}
+
+void SaveSystemOthers::SaveOtherRefreshZhenyiShop() const {
+  ChangeRecord(LoadOthers(), [this](OthersSave& save) { save.ZhenYiShops = DrawZhenyiShop(); });
+}
+
+std::vector<std::string> SaveSystemOthers::DrawZhenyiShop() const {
+  std::vector<std::string> ids;
+  for (const auto* offer :
+       RandomSystem::GetItemListRepe(PropertyZhenYiShopManager::Load().GetPro(), kZhenyiShopOffers))
+    ids.push_back(offer->ID());
+  return ids;
 }
 
 bool SaveSystemOthers::SaveOtherLetters(const std::vector<int>& letters,

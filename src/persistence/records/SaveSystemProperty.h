@@ -1,0 +1,38 @@
+// The record of the item counts and the equipment bag. Game code changes it through DataManager.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "persistence/store/SavedField.h"
+#include "persistence/store/TextMap.h"
+#include "persistence/values/PropertyEquipmentType.h"
+#include "tables/core/PropertyPropertyType.h"
+
+namespace wuguan {
+
+struct PropertySave {
+  static constexpr const char* kFile = "Property";
+
+  WUGUAN_FIELD(TextMap, PropertyDatas);  // stored item id to encoded count
+  WUGUAN_FIELD(std::vector<PropertyEquipmentType>, EquipmentTypes);
+
+  // 0 for what is not owned.
+  int Count(std::string_view id) const;
+  int Count(PropertyPropertyType kind) const;
+};
+
+class SaveSystemProperty {
+ public:
+  PropertySave GetDefaulProperty() const;
+  // Reads the file and writes it back.
+  PropertySave LoadProperty() const;
+  // The same record without a read: it is loaded once a run and follows every save that succeeds.
+  const PropertySave& LiveProperty() const;
+
+  void SaveProperty(TextMap propertyDatas) const;
+  void SavePropertyEquipment(std::vector<PropertyEquipmentType> equipmentTypes) const;
+  void SavePropertyRemove(PropertyPropertyType kind) const;
+};
+
+}  // namespace wuguan
