@@ -1,0 +1,83 @@
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "engine/system/FileReplacer.h"
+#include "frame/data/DataManager.h"
+#include "support/SavedGame.h"
+#include "support/TestRun.h"
+#include "tables/core/PropertyProperty.h"
+
+namespace wuguan {
+namespace {
+
+constexpr int kEntriesInEightKilobytes = 360;
+constexpr int kKindsOwned = 200;
+
+// The yardstick: the least that any safe save of this file's bytes must do.
+void ReplaceBare(benchmark::State& state, const char* record) {
+  const std::filesystem::path folder = Runtime::Current().DataFolder();
+  const std::string bytes = ReadWholeFile(folder / "SaveData" / record).value();
+  const std::string temporary = folder / "bare.new";
+  const std::string target = folder / "bare";
+  for (auto _ : state) {
+    const int file = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (write(file, bytes.data(), bytes.size()) != std::ssize(bytes) || fsync(file) != 0 ||
+        close(file) != 0 || std::rename(temporary.c_str(), target.c_str()) != 0) {
+      state.SkipWithError("the bare replace failed");
+    }
+  }
+  state.counters["bytes"] = static_cast<double>(bytes.size());
+}
+
+// Its JSON is 8 KB, and its file twice that.
+OthersSave EightKilobyteRecord() {
+  OthersSave record;
+  record.ZhenYiShops.assign(kEntriesInEightKilobytes, Stored(4001));
+  return record;
+}
+
+void OwnManyKinds() {
+  std::vector<PropertyType> stacks;
+  for (int i = 0; i < kKindsOwned; ++i) stacks.emplace_back(PropertyPropertyManager::Load().At(i)->ID(), 1);
+  DataManager().AddMine(stacks);
+}
+
+void BareReplaceOfRecord(benchmark::State& state) {
+  const TestRun run;
+  SaveSystem().SaveOthers(EightKilobyteRecord());
+  ReplaceBare(state, OthersSave::kFile);
+}
+BENCHMARK(BareReplaceOfRecord)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+// Budget: two and a half times BareReplaceOfRecord.
+void SaveEightKilobyteRecord(benchmark::State& state) {
+  const TestRun run;
+  const SaveSystem saves;
+  OthersSave record = EightKilobyteRecord();
+  for (auto _ : state) {
+    ++record.LinePeople;  // an unchanged record would not be written
+    saves.SaveOthers(record);
+  }
+}
+BENCHMARK(SaveEightKilobyteRecord)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+void BareReplaceOfItems(benchmark::State& state) {
+  const TestRun run;
+  OwnManyKinds();
+  ReplaceBare(state, PropertySave::kFile);
+}
+BENCHMARK(BareReplaceOfItems)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+// Budget: three times BareReplaceOfItems.
+void AddItemWith200Kinds(benchmark::State& state) {
+  const TestRun run;
+  OwnManyKinds();
+  for (auto _ : state) DataManager().AddProperty(PropertyPropertyType::TongQian, 1);
+}
+BENCHMARK(AddItemWith200Kinds)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace wuguan
