@@ -1,6 +1,7 @@
 # The tables, in both languages. They come after the art, whose index tells which sprites exist.
 file(GLOB_RECURSE table_sources CONFIGURE_DEPENDS
   ${PROJECT_SOURCE_DIR}/content/tables/*.tsv
+  ${PROJECT_SOURCE_DIR}/content/text/messages.tsv
   ${PROJECT_SOURCE_DIR}/content/text/traditional.tsv
   ${PROJECT_SOURCE_DIR}/content/text/images.tsv)
 

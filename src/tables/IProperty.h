@@ -31,8 +31,8 @@ class IProperty {
 
   std::string_view ToString() const { return Names().Asset; }
   std::string_view TableName() const { return Names().Sheet; }
-  // The name of the source file, somewhere below content/tables.
-  std::string TableDir() const;
+  // The name of the source file: that of the row class, somewhere below content/tables.
+  virtual std::string TableDir() const;
   std::string AssetPath(Language language) const;
 
   // The position of the row with this key, stored or plain. Logs the key and gives -1 when there is none.

@@ -14,6 +14,8 @@ class PropertyExcelText : public Item {
 
 class PropertyExcelTextManager : public Table<PropertyExcelText> {
   WUGUAN_TABLE(PropertyExcelTextManager, PropertyExcelText, "Sheet2");
+
+  std::string TableDir() const override { return "messages.tsv"; }
 };
 
 }  // namespace wuguan

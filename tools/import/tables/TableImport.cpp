@@ -10,6 +10,9 @@ TableSources TableSources::Read(const std::filesystem::path& content, const std:
   TableSources sources;
   for (const auto& path : TsvFile::Below(content / "tables"))
     sources.Sheets.push_back(TsvFile::Read(path, faults));
+  // The message table is the text asset's message list once more, so it has no sheet of its own.
+  TsvFile& messages = sources.Sheets.emplace_back(TsvFile::Read(content / "text/messages.tsv", faults));
+  messages.Lines.insert(messages.Lines.begin(), {0, {"ConstKey", "ConstValue"}});
   sources.Sprites = TsvFile::Read(sprites, faults);
   sources.LetteredImages = TsvFile::ReadIfPresent(content / "text/images.tsv", faults);
   return sources;

@@ -34,12 +34,35 @@ void Checker::RequireSprites(const SheetChecks& sheet, std::string_view column,
 }
 
 void Checker::RequireRewards(const SheetChecks& sheet, std::string_view itemColumn,
-                             std::string_view countColumn) const {
+                             std::string_view countColumn) {
+  Gives(sheet, itemColumn);
   for (const auto& [row, item] : sheet.Numbers(itemColumn)) {
     const int count = row->IntCell(sheet.NumberOf(countColumn));
     sheet.Require(count >= 1, *row, countColumn, "must be at least 1");
     sheet.Require(!IsEquipment(item) || count <= 1, *row, countColumn,
                   "equipment is given one piece at a time");
+  }
+}
+
+void Checker::Gives(const SheetChecks& sheet, std::string_view column) {
+  for (const auto& [row, item] : sheet.Numbers(column)) given_.insert(item);
+}
+
+void Checker::AsksFor(const SheetChecks& sheet, ColumnNames columns) {
+  for (const std::string_view column : columns) askedFor_.emplace_back(sheet, column);
+}
+
+void Checker::CheckSources() {
+  for (const auto& [sheet, column] : askedFor_) {
+    for (const auto& [row, item] : sheet.Numbers(column)) {
+      sheet.Require(given_.contains(item), *row, column, "nothing in the game gives this item");
+    }
+  }
+  // What the code itself charges for skills and levels.
+  using enum PropertyPropertyType;
+  for (const PropertyPropertyType kind : {WuXueDian, MengPoTang, DiZiJingYan}) {
+    Of<PropertyPropertyManager>().Require(given_.contains(ItemId(kind)),
+                                          fmt::format("nothing in the game gives {}", NameOf(kind)));
   }
 }
 

@@ -28,7 +28,10 @@ class Checker {
   void RequireSprites(const SheetChecks& sheet, std::string_view column, std::string_view prefix) const;
   // The column holds items, given as many times as `countColumn` says.
   void RequireRewards(const SheetChecks& sheet, std::string_view itemColumn = "PropertyID",
-                      std::string_view countColumn = "Count") const;
+                      std::string_view countColumn = "Count");
+  // Whatever the game asks for must be given somewhere. Rewards count as given by themselves.
+  void Gives(const SheetChecks& sheet, std::string_view column);
+  void AsksFor(const SheetChecks& sheet, ColumnNames columns);
 
   int Constant(ConstType key) const;
   int ItemId(PropertyPropertyType kind) const;
@@ -38,11 +41,15 @@ class Checker {
 
   // After all other rules: cells are filled unless they may be empty, and item ids name items.
   void CheckEveryCell();
+  // After all other rules too.
+  void CheckSources();
 
  private:
   const Workbook& workbook_;
   std::set<std::string> sprites_;
   std::set<std::pair<std::string_view, std::string_view>> mayBeEmpty_;
+  std::set<int> given_;
+  std::vector<std::pair<SheetChecks, std::string_view>> askedFor_;
   Faults& faults_;
 };
 

@@ -78,6 +78,7 @@ void Elements(Checker& check) {
   elements.IdsCountUp();
   elements.RefersTo({"KeZhi"}, elements);
   elements.Unique("KeZhi");
+  check.AsksFor(elements, {"StarUpPropertyID"});
   check.RequireSprites(elements, "ID", "WuXing_");
   // The kinds of fragment run in the order of the elements: metal, wood, earth, water, fire.
   const int firstFragment = check.ItemId(PropertyPropertyType::JinXiDiZiSuiPian);

@@ -44,16 +44,11 @@ void Recipes(Checker& check) {
   const auto recipes = check.Of<PropertyEquipmentFromManager>();
   recipes.HasForEach("EquipmentID", check.Of<PropertyEquipmentManager>(), 1);
   recipes.Positive({"PropertyCount"});
-  std::set<std::string> mined;
-  for (const auto& loot : check.Of<PropertyCaiKuangBonusManager>()) mined.insert(loot.PropertyID());
-  for (const auto& loot : check.Of<PropertyXunBaoBonusManager>()) mined.insert(loot.PropertyID());
-  for (const auto& loot : check.Of<PropertyMiBaoBonusManager>()) mined.insert(loot.PropertyID());
-
+  check.AsksFor(recipes, {"PropertyID"});
   std::set<std::pair<std::string, std::string>> seen;
   for (const auto& row : recipes) {
     recipes.Require(seen.emplace(row.EquipmentID(), row.PropertyID()).second, row, "PropertyID",
                     "the recipe has this material already");
-    recipes.Require(mined.contains(row.PropertyID()), row, "PropertyID", "the mine never yields this");
   }
 }
 
@@ -92,10 +87,10 @@ void Mining(Checker& check) {
   const auto treasures = check.Of<PropertyMiBaoBonusManager>();
   cells.Weighs("Percent");
   treasures.Weighs("Percent");
-  check.RequireRewards(loot);
   check.RequireRewards(cells);
   check.RequireRewards(treasures);
-  // Idle mining adds its loot up by item, which would melt several pieces into one.
+  check.RequireRewards(loot);
+  // Idle mining adds its loot in bulk, as counts, so a piece would never reach the bag.
   for (const auto& row : loot) {
     loot.Require(!IsEquipment(row.GetPropertyID()), row, "PropertyID", "equipment is never mining loot");
   }

@@ -106,7 +106,9 @@ void Chatter(Checker& check) {
 
 void Harvests(Checker& check) {
   constexpr int kSecondsPerMinute = 60;
-  check.Of<PropertyFieldBonusManager>().Weighs("Percent", "BonusGroup");
+  const auto harvests = check.Of<PropertyFieldBonusManager>();
+  harvests.Weighs("Percent", "BonusGroup");
+  check.Gives(harvests, "PropertyID");
   const auto temple = check.Of<PropertySheShiZuShiCiManager>();
   for (const auto& row : temple) {
     temple.Require(
@@ -123,7 +125,9 @@ void Wines(Checker& check) {
   const auto wines = check.Of<PropertyWineManager>();
   wines.InRange({"ID"}, 3025, 3030);
   wines.Rises("ID");
-  wines.InRange({"MaterialID1", "MaterialID2", "MaterialID3", "MaterialID4"}, 3001, 3024);
+  const ColumnNames recipe = {"MaterialID1", "MaterialID2", "MaterialID3", "MaterialID4"};
+  wines.InRange(recipe, 3001, 3024);
+  check.AsksFor(wines, recipe);
   wines.InRange({"Duaration"}, longestCut + 1);
   wines.Positive({"MCostYuanBao"});
   for (const auto& wine : wines) {

@@ -26,6 +26,7 @@ void CheckRules(const Workbook& workbook, const TsvFile& sprites, const TsvFile&
     rules(check);
   }
   check.CheckEveryCell();
+  check.CheckSources();
   CheckLetteredImages(check, letteredImages, faults);
 }
 

@@ -111,16 +111,16 @@ void RequireChests(Checker& check, const SheetChecks& chests, int bar) {
   chests.RefersTo({"BonusGroup"}, check.Of<PropertyTaskBonusManager>(), "BonusGroup");
 }
 
-// The reputation that a player can have without the help of stage `stage` or any later one: by buying every
-// facility that comes within reach, and finishing the earlier stages.
-int ReputationBefore(Checker& check, int stage) {
+// The most reputation that a player can have from the tasks and the rewards of the first so many stages, and
+// from every facility that comes within reach.
+int MostReputation(Checker& check, int stagesOfTasks, int stagesRewarded) {
   int fromStages = 0;
   for (const auto& task : check.Of<PropertyGuideTaskManager>()) {
-    if (task.GetPharse() < stage) fromStages += task.GetHonor();
+    if (task.GetPharse() <= stagesOfTasks) fromStages += task.GetHonor();
   }
   for (const auto& reward : check.Of<PropertyGuideTaskBonusManager>()) {
     const bool isReputation = reward.GetPropertyID() == check.ItemId(Kind::WuGuanShengWang);
-    if (isReputation && reward.GetPharse() < stage) fromStages += reward.GetCount();
+    if (isReputation && reward.GetPharse() <= stagesRewarded) fromStages += reward.GetCount();
   }
   std::multimap<int, int> honorByThreshold;
   const auto add = [&](const auto& facilities) {
@@ -182,14 +182,13 @@ void StagesCanBeFinished(Checker& check) {
   for (const auto& task : tasks) {
     const int stage = task.GetPharse();
     const int kind = task.GetTaskID();
-    const int within = ReputationBefore(check, stage);
+    const int within = MostReputation(check, stage - 1, stage - 1);
     tasks.Require(LevelNeeded(check, kind) <= levels->GetHonorLevel(within).GetID(), task, "TaskID",
                   "its function cannot be unlocked by this stage");
     if (!RunsOut(kind) || stage == 1) continue;
 
     // What was within reach while only the last claim of the stage before was still to be made.
-    int earlier = ReputationBefore(check, stage - 1);
-    for (const PropertyGuideTask* previous : tasks->Group(stage - 1)) earlier += previous->GetHonor();
+    const int earlier = MostReputation(check, stage - 1, stage - 2);
     const auto onSale = NewOnSale(check, kind, earlier, within);
     const bool isFresh = onSale ? *onSale >= task.GetTarget()
                                 : LevelNeeded(check, kind) > levels->GetHonorLevel(earlier).GetID();

@@ -90,6 +90,7 @@ void Rangers(Checker& check) {
   const auto accepted = check.Of<PropertyXiakeGiftManager>();
   accepted.HasForEach("XiaKeID", rangers, 4);
   accepted.RefersTo({"GiftID"}, gifts);
+  check.AsksFor(accepted, {"GiftID"});
 
   const auto questions = check.Of<PropertyXiakeQuestionManager>();
   questions.HasForEach("XiaKeID", rangers, 5);
