@@ -1,0 +1,100 @@
+#include "online/connection/SocketSystem.h"
+
+#include "engine/system/Log.h"
+#include "engine/system/Runtime.h"
+#include "frame/kit/TimerSystem.h"
+#include "online/connection/MSGInfo.h"
+#include "online/connection/ServerReply.h"
+#include "persistence/SaveSystem.h"
+
+namespace wuguan {
+namespace {
+
+void KeepFirstIdentity(const ServerReply::Identity& identity) {
+  SaveSystem saves;
+  auto user = saves.LoadUser();
+  if (user.userId && !user.userId->empty()) return;
+  user.id = identity.id;
+  user.userId = identity.userId;
+  user.username = identity.username;
+  saves.SaveUser(user);
+}
+
+}  // namespace
+
+SocketSystem::SocketSystem() : SocketSystem(Runtime::Current().Config().Get("server_url")) {}
+
+SocketSystem::SocketSystem(const std::string& url, SocketIoOptions options) : manager_(url, options) {
+  MSGInfo::FromSettings();  // a bad key stops the start, rather than every login
+  manager_.OnConnect([this] {
+    state_ = SocketState::ConnectNoLoginIn;
+    LoginIn();
+    Log::Info("连接成功");
+  });
+  manager_.OnDisconnect([this] {
+    state_ = SocketState::UnConnect;
+    unanswered_ = 0;
+  });
+  manager_.On(std::string(SocketType::Login) + SocketType::CallBack,
+              [this](const auto& frame) { OnLogin(frame); });
+  manager_.On(std::string(SocketType::Message) + SocketType::CallBack,
+              [this](const auto& frame) { OnMessage(frame); });
+}
+
+void SocketSystem::LoginIn() {
+  SendMessage(SocketType::Login,
+              MSGModel(MSGModel::kGameCode, MSGModel::kAccountAction, MSGData()).GetMessage());
+}
+
+void SocketSystem::GetTime() {
+  SendMessage(SocketType::Message,
+              MSGModel(MSGModel::kGameCode, MSGModel::kClockAction, MSGData()).GetMessage());
+}
+
+void SocketSystem::SendMessage(const std::string& eventName, const std::string& message) {
+  if (manager_.Emit(eventName, message)) ++unanswered_;
+}
+
+void SocketSystem::OnLogin(const std::string& frame) {
+  const auto reply = ServerReply::OfLogin(frame);
+  if (!Accept(reply)) return;
+  if (reply->Err == ServerError::LoginAgain) LoginIn();
+  if (reply->Err == ServerError::VersionRefused) error_ = SocketError::ErrorVersion;
+  if (reply->Err) return;
+
+  state_ = SocketState::LoginIn;
+  connecting_ = false;
+  // Last, so that a full disk does not keep the player out.
+  KeepFirstIdentity(*reply->User);
+}
+
+void SocketSystem::OnMessage(const std::string& frame) {
+  const auto reply = ServerReply::OfMessage(frame);
+  // The answer to a clock request needs no more than what every reply gets.
+  if (!Accept(reply)) return;
+  if (reply->Code == MSGModel::kGameCode && reply->ActionId == MSGModel::kAccountAction) {
+    Log::Info("{}", reply->Json);
+  }
+}
+
+bool SocketSystem::Accept(const std::optional<ServerReply>& reply) {
+  if (unanswered_ > 0) --unanswered_;
+  if (!reply) {
+    Log::Error("服务器的回复无效，已丢弃");
+    return false;
+  }
+  GetTime(reply->DateTime);
+  if (reply->Err) Log::Info("出现错误，错误号：{0}", *reply->Err);
+  if (reply->Err == ServerError::LoginTime) {
+    Log::Info("登陆时间错误，自动重连中");
+    LoginIn();
+  }
+  return true;
+}
+
+void SocketSystem::GetTime(int64_t milliseconds) {
+  using namespace std::chrono;
+  TimerSystem::Intance().SetTime(duration_cast<seconds>(std::chrono::milliseconds(milliseconds)).count());
+}
+
+}  // namespace wuguan

@@ -1,0 +1,62 @@
+// The game's one connection to its server: it logs in whenever it connects, keeps the identity that the first
+// login hands out, and sets the game clock from every reply.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/net/SocketIoClient.h"
+#include "online/connection/MSGModel.h"
+
+namespace wuguan {
+
+struct ServerReply;
+
+enum class SocketState { UnConnect, ConnectNoLoginIn, LoginIn };
+
+enum class SocketError { ErrorVersion, ErrorTime };
+
+struct SocketType {
+  static constexpr char Login[] = "login";
+  static constexpr char Message[] = "message";
+  static constexpr char CallBack[] = "Back";  // a reply's event is its request's, and this
+};
+
+class SocketSystem {
+ public:
+  // Starts connecting to the setting `server_url`, or to `url`.
+  SocketSystem();
+  explicit SocketSystem(const std::string& url, SocketIoOptions options = {});
+
+  const SocketIoClient& Manager() const { return manager_; }
+  // True until the first good login, and never again.
+  bool Connecting() const { return connecting_; }
+  wuguan::SocketState SocketState() const { return state_; }
+  wuguan::SocketError SocketError() const { return error_; }
+
+  // Whether a request on the present connection is still unanswered. Its reply will set the clock, so
+  // whoever runs the game on simulated time lets no time pass meanwhile.
+  bool AwaitingReply() const { return unanswered_ > 0; }
+
+  // Requests. While the connection is not open they send nothing.
+  void LoginIn();
+  void GetTime();
+  void SendMessage(const std::string& eventName, const std::string& message);
+
+  // The replies, as framed on the wire. One that is refused changes nothing.
+  void OnLogin(const std::string& frame);
+  void OnMessage(const std::string& frame);
+
+ private:
+  bool Accept(const std::optional<ServerReply>& reply);
+  static void GetTime(int64_t milliseconds);
+
+  bool connecting_ = true;
+  wuguan::SocketState state_ = SocketState::UnConnect;
+  wuguan::SocketError error_ = SocketError::ErrorVersion;
+  int unanswered_ = 0;
+  SocketIoClient manager_;
+};
+
+}  // namespace wuguan
