@@ -2,10 +2,13 @@
 
 #include "engine/system/Log.h"
 #include "engine/system/Runtime.h"
+#include "frame/data/DataManager.h"
 #include "frame/kit/TimerSystem.h"
 #include "online/connection/MSGInfo.h"
 #include "online/connection/ServerReply.h"
 #include "persistence/SaveSystem.h"
+#include "persistence/store/KXSaveGame.h"
+#include "persistence/store/RecordJson.h"
 
 namespace wuguan {
 namespace {
@@ -18,6 +21,12 @@ void KeepFirstIdentity(const ServerReply::Identity& identity) {
   user.userId = identity.userId;
   user.username = identity.username;
   saves.SaveUser(user);
+}
+
+std::string SaveFilesAsJson() {
+  TextMap files;
+  for (const SaveFileText& file : KXSaveGame::ReadAllFiles()) files.Set(file.Name, file.Text);
+  return ToJson(files);
 }
 
 }  // namespace
@@ -53,6 +62,23 @@ void SocketSystem::GetTime() {
 
 void SocketSystem::SendMessage(const std::string& eventName, const std::string& message) {
   if (manager_.Emit(eventName, message)) ++unanswered_;
+}
+
+std::vector<mainData> SocketSystem::GetFile(bool containFile, bool get) {
+  std::vector<mainData> rows = {{"YuanBaoNum"}, {"Reputation"}};
+  if (get) {
+    rows[0].value = std::to_string(DataManager().GetPropertyNum(PropertyPropertyType::YuanBao));
+    rows[1].value = std::to_string(DataManager().GetReputation());
+  }
+  if (containFile) rows.insert(rows.begin(), {"File", get ? std::optional(SaveFilesAsJson()) : std::nullopt});
+  return rows;
+}
+
+void SocketSystem::SendOrder(std::optional<std::vector<mainData>> rows) {
+  MSGOrderFile order;
+  order.mainDataList = std::move(rows);
+  SendMessage(SocketType::Message,
+              MSGModel(MSGModel::kGameCode, MSGModel::kAccountAction, std::move(order)).GetMessage());
 }
 
 void SocketSystem::OnLogin(const std::string& frame) {

@@ -44,11 +44,20 @@ class SocketSystem {
   void GetTime();
   void SendMessage(const std::string& eventName, const std::string& message);
 
+  // The save upload, which nothing in the game asks for yet.
+  void UploadProperty() { SendOrder(GetFile(false, true)); }
+  void UploadFile() { SendOrder(GetFile(true, false)); }
+  void DownLoadFile() { SendOrder(std::nullopt); }
+  // The rows of such a request: the save files if wanted, the premium currency and the reputation. Without
+  // `get` they have no values.
+  static std::vector<mainData> GetFile(bool containFile, bool get);
+
   // The replies, as framed on the wire. One that is refused changes nothing.
   void OnLogin(const std::string& frame);
   void OnMessage(const std::string& frame);
 
  private:
+  void SendOrder(std::optional<std::vector<mainData>> rows);
   bool Accept(const std::optional<ServerReply>& reply);
   static void GetTime(int64_t milliseconds);
 

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/system/StartFailure.h"
+#include "frame/data/DataManager.h"
 #include "frame/kit/TimerSystem.h"
 #include "online/connection/MSGInfo.h"
 #include "persistence/SaveSystem.h"
@@ -43,6 +44,22 @@ TEST_F(SocketSystemTest, TheEnvelopeHasItsMembersInOrderAndLeavesValuesAlone) {
   EXPECT_EQ(request.ToJson(),
             R"({"userId":null,"code":1,"actionId":0,"uuid":"anObject","data":{},"version":"0.0.1",)"
             R"("channelId":"1","device":"d","dateTime":1799056800000,"object":"zamo"})");
+}
+
+TEST_F(SocketSystemTest, AnUploadCarriesValuesOnlyWhenAskedTo) {
+  using testing::ElementsAre;
+  using testing::FieldsAre;
+  DataManager().AddProperty(PropertyPropertyType::YuanBao, 12);
+  DataManager().AddReputation(34);
+  EXPECT_THAT(SocketSystem::GetFile(false, true),
+              ElementsAre(FieldsAre("YuanBaoNum", "12"), FieldsAre("Reputation", "34")));
+  EXPECT_THAT(SocketSystem::GetFile(true, false),
+              ElementsAre(FieldsAre("File", std::nullopt), FieldsAre("YuanBaoNum", std::nullopt),
+                          FieldsAre("Reputation", std::nullopt)));
+
+  const Json files = Json::parse(SocketSystem::GetFile(true, true)[0].value.value());
+  EXPECT_THAT(DataEncryptManager::StringDecoder(files.at("Time").get<std::string>()),
+              testing::StartsWith(R"({"LastSaveTime")"));
 }
 
 TEST_F(SocketSystemTest, ALoginSetsTheWholeSecondAndWritesTheIdentityOnce) {
