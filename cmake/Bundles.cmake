@@ -31,4 +31,20 @@ function(list_bundles)
 endfunction()
 cmake_language(DEFER CALL list_bundles)
 
+function(package_bundles)
+  get_property(names GLOBAL PROPERTY BUNDLE_NAMES)
+  list(TRANSFORM names APPEND .rcc)
+  list(TRANSFORM names PREPEND ${BUNDLE_DIR}/ OUTPUT_VARIABLE bundles)
+  set(md5_list ${BUNDLE_DIR}/data/AssetBundles/android/md5)
+  add_custom_command(
+    OUTPUT ${md5_list}
+    COMMAND ${CMAKE_COMMAND} -DFOLDER=${BUNDLE_DIR} "-DNAMES=${names}" -P ${CMAKE_SOURCE_DIR}/cmake/Package.cmake
+    DEPENDS ${bundles} ${CMAKE_SOURCE_DIR}/cmake/Package.cmake
+    COMMENT "Listing the shipped bundles"
+    VERBATIM)
+  add_custom_target(bundle_package DEPENDS ${md5_list})
+  add_dependencies(content bundle_package)
+endfunction()
+cmake_language(DEFER CALL package_bundles)
+
 configure_file(config/settings.ini ${CMAKE_BINARY_DIR}/settings.ini COPYONLY)

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/system/Platform.h"
+#include "frame/data/DataManager.h"
 #include "frame/kit/TimerSystem.h"
 #include "online/connection/MSGInfo.h"
 #include "online/connection/SocketSystem.h"
@@ -116,6 +117,25 @@ TEST(ReferenceServerTest, KeepsTryingAClosedPortAndAnswersEachLoginErrorInItsWay
   socket.GetTime();
   server.Request("message", 0);
   EXPECT_EQ(server.Lines("login").size(), 3u);
+}
+
+TEST(ReferenceServerTest, TakesTheUploadAndDownloadRequests) {
+  TestRun run;
+  ReferenceServer server(0, kServerTime);
+  SocketSystem socket(server.Url());
+  ASSERT_TRUE(Until([&] { return !socket.Connecting(); }));
+  DataManager().AddProperty(PropertyPropertyType::YuanBao, 12);
+  socket.UploadProperty();
+  socket.UploadFile();
+  socket.DownLoadFile();
+
+  const auto rows = [&](std::size_t index) {
+    return server.Request("message", index)["data"]["mainDataList"];
+  };
+  EXPECT_EQ(rows(0), R"([{"key":"YuanBaoNum","value":"12"},{"key":"Reputation","value":"0"}])"_json);
+  EXPECT_EQ(rows(1), R"([{"key":"File","value":null},{"key":"YuanBaoNum","value":null},
+                         {"key":"Reputation","value":null}])"_json);
+  EXPECT_EQ(rows(2), nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,17 @@
+# Lays the bundles NAMES of FOLDER out as the first-run copy and the patch downloader expect them in a package:
+# each with its manifest, the file that names them all, and the MD5 list of the shipped version.
+set(package ${FOLDER}/AssetBundles/Android)
+file(REMOVE_RECURSE ${package})
+file(MAKE_DIRECTORY ${package})
+set(names "")
+set(list "")
+foreach(name IN LISTS NAMES)
+  file(CREATE_LINK ${FOLDER}/${name} ${package}/${name} COPY_ON_ERROR)
+  file(MD5 ${FOLDER}/${name} md5)
+  file(SIZE ${FOLDER}/${name} size)
+  file(WRITE ${package}/${name}.manifest "${name}:${md5}\n")
+  string(APPEND names "${name}\n")
+  string(APPEND list "${name}:${md5}:${size}:${size}\n")
+endforeach()
+file(WRITE ${package}/asset_bindle_config.bin "${names}")
+file(WRITE ${FOLDER}/data/AssetBundles/android/md5 "${list}")

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <fmt/format.h>
+
+#include <QRegularExpression>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace wuguan {
+
+// An HTTP server on loopback that honours "Range", and misbehaves on request.
+class PatchServer {
+ public:
+  enum class Manner { Good, CutsOffHalfWay, IgnoresRange, Silent };
+
+  PatchServer() {
+    server_.listen(QHostAddress::LocalHost);
+    QObject::connect(&server_, &QTcpServer::newConnection, &context_, [this] {
+      while (QTcpSocket* client = server_.nextPendingConnection()) {
+        QObject::connect(client, &QTcpSocket::readyRead, &context_, [this, client] { Answer(*client); });
+      }
+    });
+  }
+
+  std::string Url() const { return fmt::format("http://127.0.0.1:{}/", server_.serverPort()); }
+
+  std::map<std::string, std::string> files;  // any other path gets an error page
+  std::map<std::string, Manner> manners;
+  std::map<std::string, std::vector<std::size_t>> asked;  // the first byte that each request wanted
+  std::vector<QTcpSocket*> unanswered;
+
+ private:
+  void Answer(QTcpSocket& client) {
+    if (!client.peek(client.bytesAvailable()).endsWith("\r\n\r\n")) return;
+    const QString request = client.readAll();
+    const std::string path = request.section(' ', 1, 1).mid(1).toStdString();
+    const auto range = QRegularExpression("(?i)range: bytes=(\\d+)-").match(request);
+    const std::size_t start = asked[path].emplace_back(range.captured(1).toULongLong());
+    const Manner manner = manners[path];
+    if (manner == Manner::Silent) return unanswered.push_back(&client);
+
+    std::string status = files.contains(path) ? "200 OK" : "404 Not Found";
+    std::string body = files.contains(path) ? files[path] : "<html>Not here</html>";
+    if (files.contains(path) && range.hasMatch() && manner != Manner::IgnoresRange) {
+      status = fmt::format("206 Partial Content\r\nContent-Range: bytes {}-{}/{}", start, body.size() - 1,
+                           body.size());
+      body.erase(0, start);
+    }
+    const std::string head =
+        fmt::format("HTTP/1.1 {}\r\nContent-Length: {}\r\nConnection: close\r\n\r\n", status, body.size());
+    if (manner == Manner::CutsOffHalfWay) body.resize(body.size() / 2);
+    client.write(QByteArray::fromStdString(head + body));
+    client.disconnectFromHost();
+  }
+
+  QTcpServer server_;
+  QObject context_;
+};
+
+}  // namespace wuguan
