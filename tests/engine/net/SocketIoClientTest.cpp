@@ -26,7 +26,7 @@ class ScriptedServer {
   explicit ScriptedServer(std::vector<std::string> greeting) {
     EXPECT_TRUE(server_.listen(QHostAddress::LocalHost));
     QObject::connect(&server_, &QWebSocketServer::newConnection, [this, greeting] {
-      latest_ = server_.nextPendingConnection();
+      latest_ = clients_.emplace_back(server_.nextPendingConnection()).get();
       ++connections;
       for (const std::string& frame : greeting) Send(frame);
     });
@@ -39,6 +39,7 @@ class ScriptedServer {
 
  private:
   QWebSocketServer server_{"", QWebSocketServer::NonSecureMode};
+  std::vector<std::unique_ptr<QWebSocket>> clients_;
   QWebSocket* latest_ = nullptr;
 };
 
