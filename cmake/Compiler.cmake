@@ -28,14 +28,14 @@ function(sources_in out)
 endfunction()
 
 set(STANDARD_HEADERS <algorithm> <array> <chrono> <cmath> <coroutine> <deque> <filesystem> <functional> <map>
-    <memory> <mutex> <numeric> <optional> <ranges> <set> <span> <string> <unordered_map> <variant> <vector>
+    <memory> <mutex> <numeric> <optional> <ranges> <set> <span> <string> <unordered_map> <utility> <variant> <vector>
     <fmt/format.h>)
 
 # add_layer(NAME STATIC|OBJECT FOLDERS ... USES ...): one library of game code. None of them sees Qt.
 function(add_layer name kind)
   cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "FOLDERS;USES")
   sources_in(sources ${arg_FOLDERS})
-  add_library(${name} ${kind} ${sources} ${CMAKE_BINARY_DIR}/empty.cpp)
+  add_library(${name} ${kind} ${sources})
   target_link_libraries(${name} PUBLIC ${arg_USES})
   if(name STREQUAL kit)
     target_precompile_headers(kit PRIVATE ${STANDARD_HEADERS})
@@ -43,4 +43,3 @@ function(add_layer name kind)
     target_precompile_headers(${name} REUSE_FROM kit)
   endif()
 endfunction()
-file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/empty.cpp CONTENT "")

@@ -9,4 +9,9 @@ enum class Language { TraditionalChinese = 0, SimplifiedChinese = 1 };
 Language DisplayLanguage();
 void SetDisplayLanguage(Language language);
 
+template <class T>
+const T& InDisplayLanguage(const T& simplified, const T& traditional) {
+  return DisplayLanguage() == Language::SimplifiedChinese ? simplified : traditional;
+}
+
 }  // namespace wuguan

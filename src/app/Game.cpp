@@ -1,0 +1,48 @@
+#include "app/Game.h"
+
+#include <QLockFile>
+
+#include "engine/audio/Mixer.h"
+#include "engine/system/StartFailure.h"
+#include "frame/shell/GameManager.h"
+#include "frame/shell/start/LoadManager.h"
+#include "frame/ui/UIRoot.h"
+#include "standin/LocalGameServer.h"
+
+namespace wuguan {
+namespace {
+
+std::unique_ptr<QLockFile> LockDataFolder(const std::filesystem::path& folder) {
+  std::error_code ignored;
+  std::filesystem::create_directories(folder, ignored);
+  auto lock = std::make_unique<QLockFile>(QString::fromStdString(folder / "running.lock"));
+  // A lock is stale when its process has gone, however long that process has been playing.
+  lock->setStaleLockTime(0);
+  if (lock->tryLock()) return lock;
+  throw StartFailure(lock->error() == QLockFile::LockFailedError
+                         ? fmt::format("The game is already running with the saves in {}.", folder.string())
+                         : fmt::format("Cannot write to the data folder {}.", folder.string()));
+}
+
+}  // namespace
+
+Game::Game(Environment environment, Vec2 windowSize, bool withSound)
+    : lock_(LockDataFolder(environment.dataFolder)), runtime_(std::move(environment)), stage_(windowSize) {
+  std::string serverUrl = runtime_.Config().Get("server_url");
+  if (serverUrl.empty()) {
+    server_ = std::make_unique<LocalGameServer>();
+    serverUrl = server_->Url();
+  }
+  if (withSound) Mixer::Current().OpenDevice();
+
+  // The root comes first, because it scales the world to the window.
+  UIRoot::Instance();
+  const Node scene = stage_.Instantiate("LoadScene", stage_.Root());
+  stage_.ActivateScene(scene);
+  Runtime::Make<GameManager>(scene);
+  LoadManager::Start({scene.Find("Canvas"), scene.Find("Pool")}, serverUrl);
+}
+
+Game::~Game() = default;
+
+}  // namespace wuguan

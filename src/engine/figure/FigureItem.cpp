@@ -1,0 +1,115 @@
+#include "engine/figure/FigureItem.h"
+
+#include <QSGNode>
+
+#include "engine/scene/NodeState.h"
+#include "engine/system/Loop.h"
+#include "engine/ui/SpriteNode.h"
+
+namespace wuguan {
+namespace {
+
+// One piece in the scene graph.
+struct PieceNode : QSGTransformNode {
+  PieceNode() {
+    appendChildNode(opacity);
+    opacity->appendChildNode(sprite);
+  }
+
+  QSGOpacityNode* opacity = new QSGOpacityNode;
+  SpriteNode* sprite = new SpriteNode;
+};
+
+// From a piece's joint to its parent's, in Qt's coordinates.
+QTransform ToParent(const FigureData::Pose& pose) {
+  return QTransform::fromTranslate(pose.x, -pose.y).rotate(-pose.rotation).scale(pose.scaleX, pose.scaleY);
+}
+
+}  // namespace
+
+FigureItem::FigureItem() {
+  setFlag(ItemHasContents);
+  setTransformOrigin(Bottom);
+  connect(this, &FigureItem::changed, this, &QQuickItem::update);
+  connect(this, &QQuickItem::visibleChanged, this, &QQuickItem::update);
+}
+
+void FigureItem::SetFigure(const QString& name) {
+  if (std::exchange(figure_, name) == name && data_) return;
+  data_ = FigureData::Load(name.toStdString());
+  skin_ = nullptr;
+  player = {};
+  if (data_) setImplicitSize(data_->size.x, data_->size.y);
+  update();
+}
+
+void FigureItem::SetSkin(const QString& name) {
+  skinName_ = name;
+  if (!data_ || !isComponentComplete()) return;
+  const auto found = data_->skins.find(name.toStdString());
+  skin_ = found == data_->skins.end() ? nullptr : &found->second;
+  if (!skin_ && !name.isEmpty()) Log::Fault("人物{}缺少皮肤{}", figure_.toStdString(), name.toStdString());
+  update();
+}
+
+void FigureItem::Play(std::string_view clip, bool loop, std::optional<float> queuedAfter) {
+  if (!data_) return;
+  const auto found = data_->clips.find(clip);
+  if (found == data_->clips.end()) return Log::Fault("人物{}缺少动作{}", figure_.toStdString(), clip);
+  ClipPlayer::Entry entry{found->first, &found->second, loop, queuedAfter.value_or(0)};
+  queuedAfter ? player.Queue(std::move(entry)) : player.Play(std::move(entry));
+  update();
+
+  frames_.Renew();
+  Loop::Current().OnFrame(frames_.Life(), [this, state = NodeState::Of(this).get()](float seconds) {
+    if (state->activeInHierarchy) Advance(seconds * speed);
+  });
+}
+
+void FigureItem::componentComplete() {
+  QQuickItem::componentComplete();
+  SetSkin(skinName_);
+  if (!firstClip_.isEmpty()) Play(firstClip_.toStdString(), true, std::nullopt);
+}
+
+void FigureItem::Advance(float seconds) {
+  const auto notices = player.Advance(seconds);
+  if (!player.Playing()) frames_.Renew();
+  if (isVisible() && seconds > 0) update();
+  for (const auto& notice : notices) noticed.Emit(notice);
+}
+
+QSGNode* FigureItem::updatePaintNode(QSGNode* root, UpdatePaintNodeData*) {
+  const bool shown = data_ && isVisible();
+  if (root && (!shown || root->childCount() != std::ssize(data_->pieces)))
+    delete std::exchange(root, nullptr);
+  if (!shown) return nullptr;
+  if (!root) {
+    root = new QSGNode;
+    for (std::size_t i = 0; i < data_->pieces.size(); ++i) root->appendChildNode(new PieceNode);
+  }
+
+  const qreal fit = std::min(width() / data_->size.x, height() / data_->size.y);
+  const auto toItem = QTransform::fromTranslate(width() / 2, height()).scale(mirrored_ ? -fit : fit, fit);
+  const auto poses = data_->PoseAt(player.Current().clip, player.Time());
+  QSGNode* child = root->firstChild();
+  for (int i = 0; child; ++i, child = child->nextSibling()) {
+    QTransform toFeet;
+    float opacity = 1;
+    for (int joint = i; joint >= 0; joint = data_->pieces[joint].parent) {
+      toFeet *= ToParent(poses[joint]);
+      opacity *= poses[joint].opacity;
+    }
+    const Sprite* sprite = skin_ ? (*skin_)[i] : data_->pieces[i].sprite;
+    const Vec2 size = sprite ? sprite->size : Vec2{};
+    const Vec2 pivot = data_->pieces[i].pivot;
+    auto& piece = static_cast<PieceNode&>(*child);
+    piece.setMatrix(toFeet * toItem);
+    piece.opacity->setOpacity(opacity);
+    piece.sprite->Show(*this, sprite, {-pivot.x * size.x, (pivot.y - 1) * size.y, size.x, size.y}, grey_,
+                       tint_);
+  }
+  return root;
+}
+
+}  // namespace wuguan

@@ -1,0 +1,259 @@
+#include "engine/scene/Node.h"
+
+#include <QQmlProperty>
+#include <deque>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/NodeState.h"
+#include "engine/scene/Stage.h"
+#include "engine/system/Loop.h"
+#include "engine/system/Text.h"
+
+namespace wuguan {
+namespace {
+
+QQuickItem* FindBelow(QQuickItem& root, const QString& name) {
+  for (std::deque<QQuickItem*> queue{&root}; !queue.empty(); queue.pop_front()) {
+    for (QQuickItem* child : queue.front()->childItems()) {
+      if (child->objectName() == name) return child;
+      queue.push_back(child);
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+Node::Node(const Node& node, const char* itemClass) {
+  if (node.Is(itemClass)) {
+    state_ = node.state_;
+  } else if (node.Item()) {
+    Log::Fault("子物体{}不是{}", node.Name(), itemClass);
+  }
+}
+
+Node::operator bool() const {
+  const auto state = state_.lock();
+  return state && !state->destroyed;
+}
+
+QQuickItem* Node::Item() const {
+  const auto state = state_.lock();
+  return state ? &state->item : nullptr;
+}
+
+bool Node::Is(const char* itemClass) const { return Item() && Item()->inherits(itemClass); }
+
+std::string Node::Name() const { return Item() ? Item()->objectName().toStdString() : ""; }
+
+void Node::SetName(std::string_view name) const {
+  if (Item()) Item()->setObjectName(ToQt(name));
+}
+
+Node Node::Find(std::string_view path) const {
+  Node found = TryFind(path);
+  if (Item() && !found.Item()) Log::Fault("{}缺少子物体{}", Name(), path);
+  return found;
+}
+
+Node Node::TryFind(std::string_view path) const {
+  QQuickItem* item = Item();
+  for (const std::string_view name : SplitText(path, "/")) {
+    if (item) item = FindBelow(*item, ToQt(name));
+  }
+  return NodeOf(item);
+}
+
+Node Node::Parent() const { return NodeOf(Item() ? Item()->parentItem() : nullptr); }
+
+std::vector<Node> Node::Children() const {
+  std::vector<Node> children;
+  if (!Item()) return children;
+  for (QQuickItem* child : Item()->childItems()) children.push_back(NodeOf(child));
+  return children;
+}
+
+Node Node::Child(int index) const { return NodeOf(Item() ? Item()->childItems().value(index) : nullptr); }
+
+int Node::ChildCount() const { return Item() ? static_cast<int>(Item()->childItems().size()) : 0; }
+
+int Node::SiblingIndex() const {
+  const QQuickItem* parent = Parent().Item();
+  return parent ? static_cast<int>(parent->childItems().indexOf(Item())) : 0;
+}
+
+void Node::SetSiblingIndex(int index) const {
+  const Node parent = Parent();
+  if (!parent.Item()) return;
+  index = std::clamp(index, 0, parent.ChildCount() - 1);
+  const int current = SiblingIndex();
+  if (index < current) Item()->stackBefore(parent.Child(index).Item());
+  if (index > current) Item()->stackAfter(parent.Child(index).Item());
+}
+
+void Node::SetParent(Node parent) const {
+  const auto state = state_.lock();
+  if (!*this || !parent.Item()) return;
+  if (Parent() == parent) return SetAsLastSibling();
+  const Vec2 position = Position();
+  state->Unpin();
+  state->item.setParentItem(parent.Item());
+  state->item.setParent(parent.Item());
+  state->Pin(position);
+  state->UpdateActivity();
+}
+
+void Node::SetParentKeepingWorldPosition(Node parent) const {
+  const Vec2 position = WorldPosition();
+  SetParent(std::move(parent));
+  SetWorldPosition(position);
+}
+
+bool Node::Active() const { return Item() && state_.lock()->active; }
+
+bool Node::ActiveInHierarchy() const { return Item() && state_.lock()->activeInHierarchy; }
+
+void Node::SetActive(bool active) const {
+  const auto state = state_.lock();
+  if (!*this) return;
+  state->active = active;
+  state->item.setVisible(active && state->drawn);
+  state->UpdateActivity();
+}
+
+bool Node::Drawn() const { return Item() && state_.lock()->drawn; }
+
+void Node::SetDrawn(bool drawn) const {
+  if (const auto state = state_.lock()) {
+    state->drawn = drawn;
+    state->item.setVisible(drawn && state->active);
+  }
+}
+
+bool Node::Shown() const { return Item() && Item()->isVisible(); }
+
+Vec2 Node::Position() const { return Item() ? state_.lock()->Position() : Vec2{}; }
+
+void Node::SetPosition(Vec2 position) const {
+  if (const auto state = state_.lock()) state->Pin(position);
+}
+
+Rect Node::WorldRect() const {
+  QQuickItem* item = Item();
+  if (!item) return {};
+  LayOutAbove(*item);
+  const QQuickItem& world = *Stage::Current().Root().Item();
+  const QRectF box = item->mapRectToItem(&world, {0, 0, item->width(), item->height()});
+  return {NodeState::FromItemPoint(world, box.bottomLeft()), NodeState::FromItemPoint(world, box.topRight())};
+}
+
+Vec2 Node::ToWorld(Vec2 local) const {
+  QQuickItem* item = Item();
+  if (!item) return local;
+  LayOutAbove(*item);
+  const QQuickItem& world = *Stage::Current().Root().Item();
+  return NodeState::FromItemPoint(world, item->mapToItem(&world, NodeState::ToItemPoint(*item, local)));
+}
+
+Vec2 Node::FromWorld(Vec2 point) const {
+  QQuickItem* item = Item();
+  if (!item) return point;
+  LayOutAbove(*item);
+  const QQuickItem& world = *Stage::Current().Root().Item();
+  return NodeState::FromItemPoint(*item, item->mapFromItem(&world, NodeState::ToItemPoint(world, point)));
+}
+
+Vec2 Node::Size() const {
+  QQuickItem* item = Item();
+  if (!item) return {};
+  item->ensurePolished();
+  return {static_cast<float>(item->width()), static_cast<float>(item->height())};
+}
+
+void Node::SetSize(Vec2 size) const {
+  if (!Item()) return;
+  SetPosition(Position());
+  // Written as QML would, so that a binding of the template does not bring the old size back.
+  QQmlProperty::write(Item(), "width", size.x);
+  QQmlProperty::write(Item(), "height", size.y);
+}
+
+void Node::Stretch() const {
+  if (const auto state = state_.lock()) {
+    state->Unpin();
+    state->item.property("anchors").value<QObject*>()->setProperty(
+        "fill", QVariant::fromValue(state->item.parentItem()));
+  }
+}
+
+void Node::SetPivot(Pivot pivot) const {
+  if (const auto state = state_.lock()) {
+    state->Unpin();
+    state->item.setTransformOrigin(static_cast<QQuickItem::TransformOrigin>(pivot));
+  }
+}
+
+Vec2 Node::Scale() const { return Item() ? state_.lock()->Scale() : Vec2{1, 1}; }
+
+void Node::SetScale(Vec2 scale) const {
+  if (const auto state = state_.lock()) state->SetScale(scale);
+}
+
+float Node::Rotation() const { return Item() ? static_cast<float>(-Item()->rotation()) : 0; }
+
+void Node::SetRotation(float degrees) const {
+  if (Item()) Item()->setRotation(-degrees);
+}
+
+float Node::Opacity() const { return Item() ? static_cast<float>(Item()->opacity()) : 0; }
+
+void Node::SetOpacity(float opacity) const {
+  if (Item()) Item()->setOpacity(opacity);
+}
+
+void Node::SetLook(std::string_view look) const {
+  if (Item()) Item()->setState(ToQt(look));
+}
+
+std::string Node::Row() const { return Item() ? Item()->property("row").toString().toStdString() : ""; }
+
+Lifetime Node::Life() const { return *this ? state_.lock()->scope.Life() : Lifetime(); }
+
+void Node::EndLife() const {
+  if (const auto state = state_.lock()) state->ForEachBelow([](NodeState& below) { below.scope.Renew(); });
+}
+
+void Node::Destroy() const {
+  if (!*this) return;
+  SetActive(false);
+  SetParent(Stage::Current().Backstage());
+  EndLife();
+  state_.lock()->ForEachBelow([](NodeState& below) { below.destroyed = true; });
+  Loop::Current().AtFrameEnd([weak = state_] {
+    const auto state = weak.lock();
+    if (!state) return;
+    state->DropComponents();
+    delete &state->item;
+  });
+}
+
+std::vector<Component*> Node::Components() const {
+  std::vector<Component*> components;
+  if (const auto state = state_.lock()) {
+    for (const auto& component : state->components) {
+      components.push_back(component.get());
+    }
+  }
+  return components;
+}
+
+Component& Node::Attach(std::unique_ptr<Component> component) const {
+  const auto state = state_.lock();
+  if (!state) throw std::logic_error("a component needs a node that exists");
+  Component& attached = *state->components.emplace_back(std::move(component));
+  attached.Awake();
+  attached.UpdateRunning();
+  return attached;
+}
+
+}  // namespace wuguan

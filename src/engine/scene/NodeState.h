@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QColor>
+#include <QQuickItem>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/scene/Color.h"
+#include "engine/scene/Node.h"
+#include "engine/system/QtText.h"
+
+namespace wuguan {
+
+class AxisScale;
+
+// What the engine knows of an item beyond what Qt does. It is the one place where the game's coordinates
+// (from the pivot, y up) meet Qt's (from the top left, y down). Lives exactly as long as its item.
+class NodeState {
+ public:
+  explicit NodeState(QQuickItem& item);
+  ~NodeState();
+
+  // The item's state, made when it has none yet.
+  static std::shared_ptr<NodeState> Of(QQuickItem* item);
+  static NodeState* Existing(const QQuickItem* item);
+
+  // Hands a change of `active`, or of parent, down to every component that it wakes or puts to rest.
+  void UpdateActivity();
+  // Visits this state and those below it, parents first.
+  void ForEachBelow(const std::function<void(NodeState&)>& visit);
+
+  // Destroys the components of this node and of those below it.
+  void DropComponents();
+
+  static QPointF ToItemPoint(const QQuickItem& item, Vec2 local);
+  static Vec2 FromItemPoint(const QQuickItem& item, QPointF point);
+  Vec2 Position() const;
+  // Keeps the pivot at `position`, also when the item or its parent changes size.
+  void Pin(Vec2 position);
+  void Unpin();
+  void ReleaseAnchors();
+  Vec2 Scale() const;
+  void SetScale(Vec2 scale);
+
+  QQuickItem& item;
+  std::vector<std::unique_ptr<Component>> components;
+  Scope scope;
+  bool active = true;
+  bool drawn = true;
+  bool activeInHierarchy = true;
+  bool destroyed = false;
+
+ private:
+  void Place();
+
+  std::optional<Vec2> pin_;
+  std::vector<QMetaObject::Connection> pinWatchers_;
+  AxisScale* axisScale_ = nullptr;
+};
+
+inline Node NodeOf(QQuickItem* item) { return Node(NodeState::Of(item)); }
+
+// The item of a handle whose kind is known, or null when it is gone.
+template <class Item>
+Item* ItemOf(const Node& node) {
+  return static_cast<Item*>(node.Item());
+}
+
+// A property of a handle's item, for as long as there is one.
+inline QVariant Read(const Node& node, const char* property) {
+  return node.Item() ? node.Item()->property(property) : QVariant();
+}
+inline void Write(const Node& node, const char* property, const QVariant& value) {
+  if (node.Item()) node.Item()->setProperty(property, value);
+}
+
+// Qt lays out rows, columns and grids just before it draws; the game may ask where things are sooner.
+void LayOutAbove(QQuickItem& item);
+void LayOutBelow(QQuickItem& item);
+
+inline QColor ToQt(Color color) { return QColor::fromRgbF(color.r, color.g, color.b, color.a); }
+inline Color FromQt(const QColor& color) {
+  return {color.redF(), color.greenF(), color.blueF(), color.alphaF()};
+}
+
+}  // namespace wuguan

@@ -1,0 +1,131 @@
+#include "engine/scene/Stage.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTouchEvent>
+
+#include "engine/scene/NodeState.h"
+#include "engine/scene/StageWindow.h"
+#include "engine/system/Seam.h"
+
+namespace wuguan {
+namespace {
+
+constexpr float kDesktopShare = 0.92f;
+
+}  // namespace
+
+Stage::Stage(Vec2 windowSize)
+    : window_(std::make_unique<StageWindow>(QSize(qRound(windowSize.x), qRound(windowSize.y)))) {
+  Seam<Stage>::Connect(*this, scope_.Life());
+}
+
+Stage::~Stage() = default;
+
+Stage& Stage::Current() {
+  if (!Exists()) throw std::logic_error("no Stage exists");
+  return *Seam<Stage>::Get();
+}
+
+bool Stage::Exists() { return Seam<Stage>::Get(); }
+
+Vec2 Stage::FitDesktop(Vec2 size) {
+  const QSizeF room = QSizeF(QGuiApplication::primaryScreen()->availableSize()) * kDesktopShare;
+  return size * static_cast<float>(std::min(room.width() / size.x, room.height() / size.y));
+}
+
+void Stage::Show(std::string_view title) {
+  window_->setTitle(ToQt(title));
+  // The hall is laid out once, for the shape that the screen has when it loads.
+  window_->setMinimumSize(window_->size());
+  window_->setMaximumSize(window_->size());
+  window_->show();
+}
+
+Vec2 Stage::WindowSize() const {
+  return {static_cast<float>(window_->width()), static_cast<float>(window_->height())};
+}
+
+int Stage::FramesDrawn() const { return window_->framesDrawn; }
+
+void Stage::SetResolution(Vec2 reference, float matchWidthOrHeight) {
+  window_->SetResolution(reference, matchWidthOrHeight);
+}
+
+Node Stage::Root() const { return NodeOf(&window_->world); }
+
+Node Stage::Backstage() const { return NodeOf(&window_->backstage); }
+
+Node Stage::Instantiate(std::string_view name, Node parent) {
+  if (!parent.Item()) throw std::invalid_argument(fmt::format("模板{}没有父物体", name));
+  return window_->templates.Instantiate(name, window_->world, *parent.Item());
+}
+
+bool Stage::HasTemplate(std::string_view name) const { return window_->templates.Has(name); }
+
+void Stage::Prepare(std::string_view name) { window_->templates.Prepare(name); }
+
+void Stage::SetRowFiller(std::function<void(Node)> filler) {
+  window_->templates.rowFiller = std::move(filler);
+}
+
+void Stage::ActivateScene(Node scene) {
+  std::exchange(scene_, scene).Destroy();
+  scene.Stretch();
+  scene.SetAsFirstSibling();
+  scene.SetActive(true);
+}
+
+Node Stage::ActiveScene() const { return scene_; }
+
+void Stage::KeepAcrossScenes(Node node) { node.SetParentKeepingWorldPosition(Root()); }
+
+void Stage::OnTouch(Lifetime owner, std::function<void(const Touch&)> listener) {
+  window_->router.touched.Listen(std::move(owner), std::move(listener));
+}
+
+void Stage::OnAnyClick(Lifetime owner, std::function<void(Node)> listener) {
+  window_->router.clicked.Listen(std::move(owner), std::move(listener));
+}
+
+const Touch& Stage::LatestTouch() const { return window_->router.Latest(); }
+
+bool Stage::FingerDown() const { return window_->router.FingerDown(); }
+
+Node Stage::HitTest(Vec2 world) const { return NodeOf(window_->router.HitTest(world)); }
+
+Vec2 Stage::ToPixels(Vec2 world) const {
+  const QPointF pixel = window_->world.mapToScene(NodeState::ToItemPoint(window_->world, world));
+  return {static_cast<float>(pixel.x()), static_cast<float>(pixel.y())};
+}
+
+void Stage::InjectTouch(Touch::Phase phase, Vec2 pixel) {
+  constexpr std::pair<QEvent::Type, QEventPoint::State> kPhases[] = {
+      {QEvent::TouchBegin, QEventPoint::Pressed},
+      {QEvent::TouchUpdate, QEventPoint::Updated},
+      {QEvent::TouchEnd, QEventPoint::Released},
+  };
+  const auto [type, state] = kPhases[static_cast<int>(phase)];
+  const QPointF point(pixel.x, pixel.y);
+  QTouchEvent event(type, QPointingDevice::primaryPointingDevice(), {},
+                    {QEventPoint(0, state, point, point)});
+  QCoreApplication::sendEvent(window_.get(), &event);
+}
+
+bool Stage::InjectText(std::string_view text) {
+  FieldItem* field = window_->router.Editing();
+  if (field) field->Type(ToQt(text));
+  return field;
+}
+
+void Stage::LayOut() const { LayOutBelow(window_->world); }
+
+void Stage::Draw() { window_->grabWindow(); }
+
+bool Stage::SaveScreenshot(const std::filesystem::path& file) {
+  constexpr int kQuickCompression = 80;
+  LayOut();
+  return window_->grabWindow().save(ToQt(file.string()), "PNG", kQuickCompression);
+}
+
+}  // namespace wuguan

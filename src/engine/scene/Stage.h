@@ -1,0 +1,80 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/scene/Node.h"
+#include "engine/scene/Touch.h"
+
+namespace wuguan {
+
+class StageWindow;
+
+// The window and everything in it: the templates, the active scene, and the touches that it receives.
+// A Runtime has at most one, and rules do without it.
+class Stage {
+ public:
+  // Its size in pixels. The window stays hidden, and draws nothing, until Show.
+  explicit Stage(Vec2 windowSize);
+  ~Stage();
+
+  // Raises when the game runs without a stage.
+  static Stage& Current();
+  static bool Exists();
+
+  // The largest size of that shape that leaves some of the desktop free.
+  static Vec2 FitDesktop(Vec2 size);
+  void Show(std::string_view title);
+  Vec2 WindowSize() const;
+  int FramesDrawn() const;
+
+  // Scales the world so that `reference` spans the window's width (match 0) or its height (match 1).
+  void SetResolution(Vec2 reference, float matchWidthOrHeight);
+  // Covers the window. Its centre is the origin of world coordinates.
+  Node Root() const;
+  // An inactive node for whatever waits off stage.
+  Node Backstage() const;
+
+  // A new, inactive copy of a template. Names ignore case. Raises when it is missing or faulty.
+  Node Instantiate(std::string_view name, Node parent);
+  bool HasTemplate(std::string_view name) const;
+  // Reads a template ahead of its first use.
+  void Prepare(std::string_view name);
+  // Called for every new label and picture that names a row, so that the game can fill it in.
+  void SetRowFiller(std::function<void(Node)> filler);
+
+  // Makes `scene`, a child of the root, the active one, and destroys the one before it.
+  void ActivateScene(Node scene);
+  Node ActiveScene() const;
+  // Lifts a node out of its scene so that it survives the next one.
+  void KeepAcrossScenes(Node node);
+
+  // Every touch, whether or not an element took it.
+  void OnTouch(Lifetime owner, std::function<void(const Touch&)> listener);
+  // Just before the handler of any button that is clicked.
+  void OnAnyClick(Lifetime owner, std::function<void(Node button)> listener);
+  const Touch& LatestTouch() const;
+  bool FingerDown() const;
+  // The topmost element that would take a touch there.
+  Node HitTest(Vec2 world) const;
+
+  // Input as the window system would deliver it, and the picture as the player would see it.
+  Vec2 ToPixels(Vec2 world) const;
+  void InjectTouch(Touch::Phase phase, Vec2 pixel);
+  // Replaces the text of the field being edited. False when there is none.
+  bool InjectText(std::string_view text);
+  // Brings all rows, columns and grids up to date, as drawing would.
+  void LayOut() const;
+  void Draw();
+  bool SaveScreenshot(const std::filesystem::path& file);
+
+ private:
+  std::unique_ptr<StageWindow> window_;
+  Node scene_;
+  Scope scope_;
+};
+
+}  // namespace wuguan

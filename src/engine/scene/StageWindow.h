@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QQuickWindow>
+#include <optional>
+
+#include "engine/scene/TemplateLibrary.h"
+#include "engine/scene/TouchRouter.h"
+#include "engine/ui/TextureCache.h"
+
+namespace wuguan {
+
+// The Qt side of the stage: scales the world into the window and turns mouse and touch into one finger.
+class StageWindow : public QQuickWindow {
+ public:
+  explicit StageWindow(QSize size);
+  ~StageWindow() override;
+
+  static StageWindow& Of(const QQuickItem& item) { return static_cast<StageWindow&>(*item.window()); }
+
+  void SetResolution(Vec2 reference, float matchWidthOrHeight);
+  Vec2 ToWorld(QPointF pixel) const;
+
+  QQuickItem& world;
+  QQuickItem& backstage;
+  TextureCache textures;
+  TemplateLibrary templates;
+  TouchRouter router;
+  int framesDrawn = 0;
+
+ protected:
+  bool event(QEvent* event) override;
+
+ private:
+  void FitWorld();
+  void Route(const QTouchEvent& event);
+
+  Vec2 reference_;
+  float match_ = 0;
+  std::optional<int> finger_;
+};
+
+}  // namespace wuguan

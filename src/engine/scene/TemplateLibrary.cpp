@@ -1,0 +1,103 @@
+#include "engine/scene/TemplateLibrary.h"
+
+#include <QDir>
+#include <QFontDatabase>
+
+#include "engine/figure/FigureItem.h"
+#include "engine/scene/NodeState.h"
+#include "engine/system/Runtime.h"
+#include "engine/system/StartFailure.h"
+#include "engine/system/Text.h"
+#include "engine/ui/GridItem.h"
+#include "engine/ui/PictureItem.h"
+#include "engine/ui/ScrollItem.h"
+
+namespace wuguan {
+namespace {
+
+template <class Item>
+void Offer(const char* name) {
+  qmlRegisterType<Item>("Engine", 1, 0, name);
+}
+
+// Qt keeps types and fonts for the whole process.
+void PrepareQtOnce() {
+  if (!QFontDatabase::applicationFontFamilies(0).isEmpty()) return;
+  const auto font = Runtime::Current().Assets().Read("font.ttf");
+  if (!font || QFontDatabase::addApplicationFontFromData({font->data(), std::ssize(*font)}) < 0) {
+    throw StartFailure("The game's font is missing from its bundles.");
+  }
+  Offer<TouchItem>("Blocker");
+  Offer<ButtonItem>("Button");
+  Offer<ToggleItem>("ToggleBase");
+  Offer<SliderItem>("SliderBase");
+  Offer<FieldItem>("FieldBase");
+  Offer<ScrollItem>("ScrollView");
+  Offer<GridItem>("CellGrid");
+  Offer<PictureItem>("Picture");
+  Offer<FigureItem>("Figure");
+}
+
+}  // namespace
+
+TemplateLibrary::TemplateLibrary() {
+  PrepareQtOnce();
+  for (const QFileInfo& file : QDir(":/templates").entryInfoList({"*.qml"})) {
+    templates_[LowerCase(file.baseName().toStdString())].name = file.baseName();
+  }
+}
+
+bool TemplateLibrary::Has(std::string_view name) const { return templates_.contains(LowerCase(name)); }
+
+QQmlComponent& TemplateLibrary::Prepare(std::string_view name) {
+  if (!Has(name)) throw std::runtime_error(fmt::format("缺少模板{}", name));
+  Template& entry = templates_[LowerCase(name)];
+  if (!entry.component) {
+    entry.component =
+        std::make_unique<QQmlComponent>(&engine_, QUrl("qrc:/templates/" + entry.name + ".qml"));
+  }
+  if (entry.component->isError()) throw std::runtime_error(entry.component->errorString().toStdString());
+  return *entry.component;
+}
+
+Node TemplateLibrary::Instantiate(std::string_view name, QQuickItem& workshop, QQuickItem& parent) {
+  QQmlComponent& component = Prepare(name);
+  auto* item = qobject_cast<QQuickItem*>(component.beginCreate(engine_.rootContext()));
+  if (!item) throw std::runtime_error(fmt::format("模板{}：{}", name, component.errorString().toStdString()));
+  item->setParentItem(&workshop);
+  item->setParent(&parent);
+  component.completeCreate();
+  item->setObjectName(templates_[LowerCase(name)].name);
+  Adopt(*item);
+
+  const Node node = NodeOf(item);
+  node.SetActive(false);
+  item->setParentItem(&parent);
+  return node;
+}
+
+QVariant TemplateLibrary::ThemeValue(std::string_view name) {
+  if (!themeHolder_) {
+    QQmlComponent holder(&engine_);
+    holder.setData("import QtQuick; QtObject { property QtObject theme: Theme }",
+                   QUrl("qrc:/templates/holder"));
+    themeHolder_.reset(holder.create());
+    if (!themeHolder_) throw std::runtime_error(holder.errorString().toStdString());
+  }
+  return themeHolder_->property("theme").value<QObject*>()->property(std::string(name).c_str());
+}
+
+// Qt tells only whether an item can be seen, not whether it was the one hidden, so each named item that
+// starts hidden is uncovered for as long as it takes to ask its children.
+void TemplateLibrary::Adopt(QQuickItem& item) const {
+  const bool hidden = !item.objectName().isEmpty() && !item.isVisible() && item.parentItem()->isVisible();
+  if (hidden) item.setVisible(true);
+  if (rowFiller && !item.property("row").toString().isEmpty() &&
+      (item.inherits("QQuickText") || qobject_cast<PictureItem*>(&item))) {
+    Guarded([&] { rowFiller(NodeOf(&item)); });
+  }
+  for (QQuickItem* child : item.childItems()) Adopt(*child);
+  if (hidden) NodeOf(&item).SetActive(false);
+}
+
+}  // namespace wuguan

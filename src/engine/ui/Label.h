@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/scene/Color.h"
+#include "engine/scene/Node.h"
+
+namespace wuguan {
+
+// A handle to a text of a template. Texts are UTF-8, and plain unless the template says `rich`, which
+// allows <b>, <br> and <font color="…">.
+class Label : public Node {
+ public:
+  static constexpr char kItemClass[] = "QQuickText";
+
+  Label() = default;
+  Label(const Node& node) : Node(node, kItemClass) {}
+
+  std::string GetText() const;
+  void SetText(std::string_view text) const;
+  Color GetColor() const;
+  void SetColor(Color color) const;
+
+  bool Rich() const;
+  // Makes a text safe to put inside markup.
+  static std::string Escape(std::string_view text);
+
+  // Writes a plain text out evenly, a code point at a time.
+  Tween TypeOut(std::string text, float seconds) const;
+
+  // The text does not fit its own box or, when it sizes itself, the nearest box around it.
+  bool Overflows() const;
+};
+
+}  // namespace wuguan

@@ -1,0 +1,48 @@
+#include "engine/ui/PictureItem.h"
+
+#include "engine/system/Log.h"
+#include "engine/system/QtText.h"
+#include "engine/ui/SpriteNode.h"
+
+namespace wuguan {
+
+PictureItem::PictureItem() {
+  setFlag(ItemHasContents);
+  connect(this, &PictureItem::changed, this, &QQuickItem::update);
+  for (const auto signal :
+       {&QQuickItem::widthChanged, &QQuickItem::heightChanged, &QQuickItem::visibleChanged}) {
+    connect(this, signal, this, &QQuickItem::update);
+  }
+}
+
+void PictureItem::SetSprite(const Sprite* sprite) {
+  if (std::exchange(sprite_, sprite) == sprite) return;
+  if (sprite) setImplicitSize(sprite->size.x, sprite->size.y);
+  emit changed();
+}
+
+QString PictureItem::SpriteName() const { return sprite_ ? ToQt(sprite_->name) : QString(); }
+
+void PictureItem::SetSpriteName(const QString& name) {
+  SetSprite(Sprite::Find(name.toStdString()));
+  if (!sprite_ && !name.isEmpty()) Log::Fault("缺少图片{}", name.toStdString());
+}
+
+QSGNode* PictureItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+  // A hidden picture lets go of its pixels.
+  if (!sprite_ || !isVisible()) {
+    delete old;
+    return nullptr;
+  }
+  QRectF box(QPointF(), size());
+  if (mode_ != Stretch && !sprite_->Sliced()) {
+    const auto aspect = mode_ == Fit ? Qt::KeepAspectRatio : Qt::KeepAspectRatioByExpanding;
+    box.setSize(QSizeF(sprite_->size.x, sprite_->size.y).scaled(size(), aspect));
+    box.moveCenter({width() / 2, height() / 2});
+  }
+  auto* node = old ? static_cast<SpriteNode*>(old) : new SpriteNode;
+  node->Show(*this, sprite_, box, grey_, tint_);
+  return node;
+}
+
+}  // namespace wuguan

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/scene/Geometry.h"
+
+namespace wuguan {
+
+// A picture of the bundles. Its pixels are not read until it is drawn.
+struct Sprite {
+  // Null when there is none of that name. Names ignore case.
+  static const Sprite* Find(std::string_view name);
+
+  bool Sliced() const { return left + top + right + bottom > 0; }
+
+  std::string name;
+  Vec2 size;
+  // The margins that keep their size when a nine-slice picture is stretched.
+  float left = 0, top = 0, right = 0, bottom = 0;
+};
+
+}  // namespace wuguan

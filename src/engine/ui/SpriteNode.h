@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QQuickItem>
+#include <QSGNode>
+#include <memory>
+
+#include "engine/ui/Sprite.h"
+
+class QSGTexture;
+
+namespace wuguan {
+
+// Draws one sprite in the scene graph, in nine pieces when it has margins.
+class SpriteNode : public QSGNode {
+ public:
+  // Shows the sprite of `item` in `box`, or nothing when it is null.
+  void Show(const QQuickItem& item, const Sprite* sprite, const QRectF& box, bool grey, const QColor& tint);
+
+ private:
+  std::shared_ptr<QSGTexture> texture_;
+  QRectF box_;
+};
+
+}  // namespace wuguan

@@ -1,0 +1,30 @@
+#include "frame/kit/UIImageManager.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/system/Runtime.h"
+#include "frame/kit/FactoryManager.h"
+#include "frame/kit/Language.h"
+
+namespace wuguan {
+
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(UIImage, Name, Index, SpriteName)
+
+std::string UIImage::Sprite(int variant) const {
+  return SpriteName.at(variant) + InDisplayLanguage("_CN", "_TN");
+}
+
+UIImageManager::UIImageManager()
+    : Images(nlohmann::json::parse(FactoryManager::GetResource("UIImageManager").value())
+                 .at("Images")
+                 .get<std::vector<UIImage>>()) {}
+
+const UIImageManager& UIImageManager::Get() { return Runtime::State<UIImageManager>(); }
+
+const UIImage& UIImageManager::Row(std::string_view name) const {
+  const auto found = std::ranges::find(Images, name, &UIImage::Name);
+  if (found == Images.end()) throw std::out_of_range(fmt::format("缺少图片行{}", name));
+  return *found;
+}
+
+}  // namespace wuguan

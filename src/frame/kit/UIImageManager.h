@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace wuguan {
+
+// A picture with lettering, which therefore exists once in each language.
+struct UIImage {
+  // The sprite of a variant in the display language. Raises when there is no such variant.
+  std::string Sprite(int variant) const;
+
+  std::string Name;
+  int Index = 0;
+  std::vector<std::string> SpriteName;
+};
+
+// Every such picture, from content/text/images.tsv.
+class UIImageManager {
+ public:
+  UIImageManager();
+  static const UIImageManager& Get();
+
+  // Raises when there is none.
+  const UIImage& Row(std::string_view name) const;
+
+  std::vector<UIImage> Images;
+};
+
+}  // namespace wuguan

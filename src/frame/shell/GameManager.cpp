@@ -1,0 +1,72 @@
+#include "frame/shell/GameManager.h"
+
+#include "engine/system/Runtime.h"
+#include "frame/kit/ActionSystem.h"
+#include "frame/kit/AudioManager.h"
+#include "frame/kit/EventCenter.h"
+#include "frame/kit/TimerSystem.h"
+#include "frame/shell/start/LoadPanel.h"
+#include "frame/ui/PanelDock.h"
+#include "online/connection/SocketSystem.h"
+#include "persistence/DailyRefreshSystem.h"
+#include "tables/disciples/PropertyDiziDialog.h"
+
+namespace wuguan {
+
+GameManager::GameManager(const Node& scene) : pool_(scene.Find("Pool")), canvas_(scene.Find("Canvas")) {
+  TimerSystem::InitTimerSys();
+  ActionSystem::Instance();
+  Runtime::State<DailyRefreshSystem>();
+  Loop::Current().OnPause(scope_.Life(), [this](bool paused) { OnPause(paused); });
+}
+
+GameManager& GameManager::Instance() {
+  GameManager* hub = Runtime::Find<GameManager>();
+  if (!hub) throw std::logic_error("the start scene has not been opened");
+  return *hub;
+}
+
+void GameManager::Connect(const std::string& serverUrl) { Runtime::Make<SocketSystem>(serverUrl); }
+
+SocketSystem* GameManager::GetSocketSystem() const { return Runtime::Find<SocketSystem>(); }
+
+std::function<void()> GameManager::GetProcessLoad(int mark) {
+  switch (mark) {
+    case 20: return [this] { StartServices(); };
+    case 40: return [this] { PlaceHall(); };
+    case 60: return [this] { PrepareGuests(); };
+    case 80: return [this] { OpenHall(); };
+    case 100: return [this] { StartPlay(); };
+    default: return {};
+  }
+}
+
+void GameManager::ReadNewExcelHotfix() {
+  for (const auto& row : PropertyDiziDialogManager::Load().Rows()) Log::Info("{}", row.GetID());
+}
+
+void GameManager::StartServices() {
+  FactoryManager::Init(pool_);
+  EventCenter::Init();
+}
+
+void GameManager::PlaceHall() { FactoryManager::GetTemplateSync("MainPanel", {}, canvas_); }
+
+void GameManager::PrepareGuests() {}
+
+void GameManager::OpenHall() { canvas_.Find("TopUI").SetAsLastSibling(); }
+
+void GameManager::StartPlay() {
+  AudioManager::Instance().Init();
+  if (auto* loading = PanelDock::GetPanel<LoadPanel>()) loading->Close();
+  hallReady_ = true;
+}
+
+void GameManager::OnPause(bool paused) const {
+  SocketSystem* connection = GetSocketSystem();
+  if (paused || !connection || !connection->Manager().IsOpen()) return;
+  connection->GetTime();
+  Log::Info("重新连接中");
+}
+
+}  // namespace wuguan
