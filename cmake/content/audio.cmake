@@ -4,5 +4,5 @@ file(GLOB audio_sources CONFIGURE_DEPENDS
   ${PROJECT_SOURCE_DIR}/content/audio/*.abc)
 
 add_bundle(audio
-  COMMAND node ${PROJECT_SOURCE_DIR}/tools/audio/build.mjs ${CONTENT_DIR}/audio
+  COMMAND node ${PROJECT_SOURCE_DIR}/tools/audio/build.mjs ${CONTENT_DIR}/audio/audio
   DEPENDS ${audio_sources})
