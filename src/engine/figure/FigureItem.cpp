@@ -85,7 +85,7 @@ QSGNode* FigureItem::updatePaintNode(QSGNode* root, UpdatePaintNodeData*) {
     delete std::exchange(root, nullptr);
   if (!shown) return nullptr;
   if (!root) {
-    root = new QSGNode;
+    root = new QSGTransformNode;
     for (std::size_t i = 0; i < data_->pieces.size(); ++i) root->appendChildNode(new PieceNode);
   }
 

@@ -10,8 +10,9 @@ class QSGTexture;
 
 namespace wuguan {
 
-// Draws one sprite in the scene graph, in nine pieces when it has margins.
-class SpriteNode : public QSGNode {
+// Draws one sprite in the scene graph, in nine pieces when it has margins. It is a transform node because
+// the software renderer forgets where a plain node is when only its children change.
+class SpriteNode : public QSGTransformNode {
  public:
   // Shows the sprite of `item` in `box`, or nothing when it is null.
   void Show(const QQuickItem& item, const Sprite* sprite, const QRectF& box, bool grey, const QColor& tint);
