@@ -1,0 +1,32 @@
+// What the screens of the team battle are opened with. Of the two callbacks, which may be empty, exactly one
+// runs, once, when the battle's screen closes; leaving the screen before it runs neither.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "tables/enemies/PropertyEnemy.h"
+
+namespace wuguan {
+
+class PropertyWuGuanEnemy;
+
+struct PKPanelData {
+  std::vector<PropertyEnemy> EnemyTeam;  // in fighting order
+  std::function<void()> WinDo;
+  std::function<void()> LostDo;                      // also for giving up
+  const PropertyWuGuanEnemy* WuGuanEnemy = nullptr;  // the rival hall, if the opponents come from one
+  bool DailyChallenge = false;                       // the ladder's buffs apply
+};
+
+struct PKTeamPanelData {
+  std::vector<PropertyEnemy> PropertyEnemies;
+  std::function<void()> WinDo;
+  std::function<void()> LostDo;
+  const PropertyWuGuanEnemy* WuGuanEnemy = nullptr;
+};
+
+// The rows of a rival hall's members, without those that the table lacks.
+std::vector<PropertyEnemy> TeamOf(const PropertyWuGuanEnemy& hall);
+
+}  // namespace wuguan
