@@ -7,6 +7,7 @@
 #include "frame/kit/TimerSystem.h"
 #include "frame/shell/start/LoadPanel.h"
 #include "frame/ui/PanelDock.h"
+#include "hall/rangers/RangerSystem.h"
 #include "online/connection/SocketSystem.h"
 #include "persistence/DailyRefreshSystem.h"
 #include "tables/disciples/PropertyDiziDialog.h"
@@ -48,6 +49,7 @@ void GameManager::ReadNewExcelHotfix() {
 void GameManager::StartServices() {
   FactoryManager::Init(pool_);
   EventCenter::Init();
+  RangerSystem::Instance();
 }
 
 void GameManager::PlaceHall() { FactoryManager::GetTemplateSync("MainPanel", {}, canvas_); }

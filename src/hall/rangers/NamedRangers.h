@@ -1,0 +1,21 @@
+// The eight rangers, who differ in what they do as their work begins. What they do later in a spell of work
+// is asked of RangerSystem by the guests, the piles and the dig game.
+#pragma once
+
+#include <memory>
+
+#include "hall/rangers/IRanger.h"
+
+namespace wuguan {
+
+// Not yet initialised. Null for an id that is no ranger's.
+std::unique_ptr<IRanger> MakeRanger(int id);
+
+// The way into the dig game, which is open while HuZhenHai works.
+class IDigGameEntrance {
+ public:
+  virtual ~IDigGameEntrance() = default;
+  virtual void ShowDigGame(bool open) = 0;
+};
+
+}  // namespace wuguan
