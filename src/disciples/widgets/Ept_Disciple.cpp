@@ -1,0 +1,21 @@
+#include "disciples/widgets/Ept_Disciple.h"
+
+#include "disciples/roster/Disciple.h"
+#include "persistence/SaveSystem.h"
+#include "persistence/records/ListEdits.h"
+
+namespace wuguan {
+
+void Ept_Disciple::Init(Disciple& disciple) {
+  disciple_ = &disciple;
+  Index1 = Contains(SaveSystem().DiscipleGetEmbattle(), disciple.ID()) ? 1 : 0;
+  head_.Init(disciple);
+  Text_PinZhi.SetText(disciple.GetPinZhiString());
+  Img_PinZhiFrame.SetSprite(disciple.GetPinZhiSprite());
+  Img_Wuxing.SetSprite(disciple.GetXingSprite());
+  Text_Lucky.Format(DataEncryptManager::FloatText(disciple.GetLucky()));
+  Text_Level.Format(disciple.Level());
+  Img_On.SetActive(Index1 == 1);
+}
+
+}  // namespace wuguan
