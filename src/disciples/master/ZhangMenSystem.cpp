@@ -111,7 +111,8 @@ int ZhangMenSystem::GetRemindedTalentPoint() const {
   }
   for (const Skill& learnt : zhangMenData_.UnlockTalents) {
     if (const PropertyTalent* talent = learnt.GetTalent()) {
-      points -= PropertySkillTalentLevelManager::Load().GetSingleTalentAllCost(talent->LevelUpType(), learnt.Level);
+      points -=
+          PropertySkillTalentLevelManager::Load().GetSingleTalentAllCost(talent->LevelUpType(), learnt.Level);
     }
   }
   return points;

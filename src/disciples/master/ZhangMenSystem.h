@@ -23,7 +23,7 @@ class ZhangMenSystem {
   struct ZhangMenData {
     WUGUAN_FIELD(std::string, WuGuanName);
     WUGUAN_FIELD(std::string, WuGuanTitle);
-    WUGUAN_FIELD(Encoded, TalentType);  // the school's row; empty for none
+    WUGUAN_FIELD(Encoded, TalentType);   // the school's row; empty for none
     WUGUAN_FIELD(bool, FreeChangeName);  // both true once the free change has been used
     WUGUAN_FIELD(bool, FreeChangeTalentType);
     WUGUAN_FIELD(std::vector<Skill>, UnlockTalents);  // in the order first learnt

@@ -15,7 +15,8 @@ using Effect = PropertyZhenYi::ZhenYiEffect;
 int SlotOf(EquipmentType kind) { return static_cast<int>(kind); }
 
 void RefreshSkillDot(int index, const std::string& id) {
-  RedPoints::Refresh(RedPointTreeType::Disciple, NthDetail(RedPointTreeDetailType::DiscipleSkill1, index), id);
+  RedPoints::Refresh(RedPointTreeType::Disciple, NthDetail(RedPointTreeDetailType::DiscipleSkill1, index),
+                     id);
 }
 
 float GrowthFor(const Disciple& reader, const PropertyZhenYi& card) {

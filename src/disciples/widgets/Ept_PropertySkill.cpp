@@ -13,7 +13,9 @@ std::string SealOf(int effect) { return "Skill_" + std::to_string(effect); }
 
 void Ept_PropertySkill::Init(const PropertyZhenYi& card) const { Show(card.GetSprite(), card.Name()); }
 
-void Ept_PropertySkill::Init(const PropertySkill& skill) const { Show(SealOf(skill.GetEffect()), skill.Name()); }
+void Ept_PropertySkill::Init(const PropertySkill& skill) const {
+  Show(SealOf(skill.GetEffect()), skill.Name());
+}
 
 void Ept_PropertySkill::Init(const PropertyTalent& talent) const {
   Show(SealOf(talent.GetEffect()), talent.Name());

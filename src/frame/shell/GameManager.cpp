@@ -1,5 +1,6 @@
 #include "frame/shell/GameManager.h"
 
+#include "disciples/roster/DiscipleSystem.h"
 #include "engine/system/Runtime.h"
 #include "frame/kit/ActionSystem.h"
 #include "frame/kit/AudioManager.h"
@@ -56,7 +57,10 @@ void GameManager::PlaceHall() { FactoryManager::GetTemplateSync("MainPanel", {},
 
 void GameManager::PrepareGuests() {}
 
-void GameManager::OpenHall() { canvas_.Find("TopUI").SetAsLastSibling(); }
+void GameManager::OpenHall() {
+  canvas_.Find("TopUI").SetAsLastSibling();
+  DiscipleSystem::Instance().EnterHall();
+}
 
 void GameManager::StartPlay() {
   AudioManager::Instance().Init();
