@@ -7,6 +7,8 @@
 #include "frame/shell/GameManager.h"
 #include "frame/shell/start/LoadManager.h"
 #include "frame/ui/UIRoot.h"
+#include "standin/AdvertCard.h"
+#include "standin/AnalyticsLog.h"
 #include "standin/LocalGameServer.h"
 
 namespace wuguan {
@@ -33,6 +35,8 @@ Game::Game(Environment environment, Vec2 windowSize, bool withSound)
     server_ = std::make_unique<LocalGameServer>();
     serverUrl = server_->Url();
   }
+  Runtime::State<AdvertCard>();
+  Runtime::State<AnalyticsLog>();
   if (withSound) Mixer::Current().OpenDevice();
 
   // The root comes first, because it scales the world to the window.

@@ -8,7 +8,10 @@
 #include "frame/kit/TimerSystem.h"
 #include "frame/shell/start/LoadPanel.h"
 #include "frame/ui/PanelDock.h"
+#include "frame/ui/widgets/MyButton.h"
 #include "hall/rangers/RangerSystem.h"
+#include "online/adverts/ADSystem.h"
+#include "online/analytics/AnalysisSystem.h"
 #include "online/connection/SocketSystem.h"
 #include "persistence/DailyRefreshSystem.h"
 #include "tables/disciples/PropertyDiziDialog.h"
@@ -19,6 +22,8 @@ GameManager::GameManager(const Node& scene) : pool_(scene.Find("Pool")), canvas_
   TimerSystem::InitTimerSys();
   ActionSystem::Instance();
   Runtime::State<DailyRefreshSystem>();
+  MyButton::SoundAllClicks(scope_.Life());
+  AnalysisSystem::InitializeServices();
   Loop::Current().OnPause(scope_.Life(), [this](bool paused) { OnPause(paused); });
 }
 
@@ -50,6 +55,7 @@ void GameManager::ReadNewExcelHotfix() {
 void GameManager::StartServices() {
   FactoryManager::Init(pool_);
   EventCenter::Init();
+  ADSystem::Instance();
   RangerSystem::Instance();
 }
 

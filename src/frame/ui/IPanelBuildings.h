@@ -28,8 +28,8 @@ class IPanelBuildings : public UIElement {
   explicit IPanelBuildings(Node node, IPanelBuildingsMark* group = nullptr, Node tab = {}, Node title = {});
 
   // The group's open page is closed first, even when it is this one.
-  void OpenPanel();
-  void ClosePanel();
+  virtual void OpenPanel();
+  virtual void ClosePanel();
   // The content of a page whose first child is a scroll view.
   Node Content() const { return Self().Child(0).Child(0); }
 

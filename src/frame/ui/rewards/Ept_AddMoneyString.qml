@@ -1,0 +1,17 @@
+import QtQuick
+import Engine
+
+Item {
+    width: 260; height: 48
+
+    Item {
+        objectName: "Ept_Rise"
+        width: 260; height: 48
+        Row {
+            anchors.centerIn: parent
+            spacing: 4
+            Picture { sprite: "icon_copper"; width: 36; height: 36; anchors.verticalCenter: parent.verticalCenter }
+            Label { objectName: "Text_AddMoneyString"; row: "Ept_AddMoneyString.Amount"; size: 32; outlined: true; color: "#ffd866" }
+        }
+    }
+}
