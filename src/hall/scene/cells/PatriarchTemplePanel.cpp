@@ -1,0 +1,12 @@
+#include "hall/scene/cells/PatriarchTemplePanel.h"
+
+#include "frame/ui/PanelKit.h"
+
+namespace wuguan {
+
+void PatriarchTemplePanel::Init() {
+  IPanel::Init();
+  ShowLockLevel(GameFunction::Prayer);
+}
+
+}  // namespace wuguan

@@ -1,0 +1,19 @@
+#include "hall/scene/cells/TigerHallPanel.h"
+
+#include "frame/ui/PanelKit.h"
+#include "hall/scene/cells/CopyBookTable.h"
+
+namespace wuguan {
+namespace {
+
+constexpr int kCopyBookTables = 6;
+
+}  // namespace
+
+void TigerHallPanel::Init() {
+  IPanel::Init();
+  ShowLockLevel(GameFunction::Rangers);
+  for (int i = 1; i <= kCopyBookTables; ++i) Find("CopyBookTable" + std::to_string(i)).Bind<CopyBookTable>();
+}
+
+}  // namespace wuguan

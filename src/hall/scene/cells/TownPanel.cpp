@@ -1,0 +1,15 @@
+#include "hall/scene/cells/TownPanel.h"
+
+#include "frame/ui/GameToolsSystem.h"
+#include "hall/scene/GestureSystem.h"
+
+namespace wuguan {
+
+void TownPanel::Init() {
+  IPanel::Init();
+  OnLandmark("Btn_CastSwordMountain", [] { GestureSystem::Instance().PanelMove(kAreaForge, 0); });
+  OnLandmark("Btn_MartialClub", [] { GestureSystem::Instance().PanelMove(kAreaMainHall, 0); });
+  OnLandmark("Btn_Escort", [] { GameToolsSystem::Tip(ExcelTextType::EscortBuilding); });
+}
+
+}  // namespace wuguan
