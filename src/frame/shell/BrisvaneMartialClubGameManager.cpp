@@ -10,7 +10,8 @@ namespace wuguan {
 void BrisvaneMartialClubGameManager::Init(const MainPanel& hall) {
   GestureSystem::Instance().Init(hall);
   for (const std::string& id : DataManager().GetUseBuildingStr()) {
-    if (const PropertySheShi* row = ExcelSystem::GetSheShiInformation(id)) BuildSystem::ChangeBuilding(*row, true);
+    if (const PropertySheShi* row = ExcelSystem::GetSheShiInformation(id))
+      BuildSystem::ChangeBuilding(*row, true);
   }
 }
 

@@ -6,10 +6,12 @@
 #include "frame/kit/AudioManager.h"
 #include "frame/kit/EventCenter.h"
 #include "frame/kit/TimerSystem.h"
+#include "frame/shell/BrisvaneMartialClubGameManager.h"
 #include "frame/shell/start/LoadPanel.h"
 #include "frame/ui/PanelDock.h"
 #include "frame/ui/widgets/MyButton.h"
 #include "hall/rangers/RangerSystem.h"
+#include "hall/scene/CanvasAdapt.h"
 #include "online/adverts/ADSystem.h"
 #include "online/analytics/AnalysisSystem.h"
 #include "online/connection/SocketSystem.h"
@@ -59,13 +61,16 @@ void GameManager::StartServices() {
   RangerSystem::Instance();
 }
 
-void GameManager::PlaceHall() { FactoryManager::GetTemplateSync("MainPanel", {}, canvas_); }
+void GameManager::PlaceHall() { FactoryManager::GetTemplateScriptSync<MainPanel>(canvas_).Init(); }
 
 void GameManager::PrepareGuests() {}
 
 void GameManager::OpenHall() {
+  const MainPanel& hall = *MainPanel::Current();
+  CanvasAdapt::Adapt(hall);
   canvas_.Find("TopUI").SetAsLastSibling();
   DiscipleSystem::Instance().EnterHall();
+  BrisvaneMartialClubGameManager::Init(hall);
 }
 
 void GameManager::StartPlay() {

@@ -50,7 +50,8 @@ GestureSystem& GestureSystem::Instance() { return Runtime::State<GestureSystem>(
 void GestureSystem::Init(const MainPanel& hall) {
   hall_ = hall.Self();
   for (IPanel* cell : hall.Cells()) {
-    if (!cells_.emplace(cell->Pos, cell).second) throw std::logic_error("two cells at " + cell->Pos.ToString());
+    if (!cells_.emplace(cell->Pos, cell).second)
+      throw std::logic_error("two cells at " + cell->Pos.ToString());
   }
   Stage::Current().OnTouch(scope_.Life(), [this](const Touch& touch) { OnTouch(touch); });
   Move(0);

@@ -30,7 +30,8 @@ void IPanel::CollectSlot(const Node& node) {
 
 void IPanel::ShowLockLevel(GameFunction function) const {
   MyText(Find("Text_Lock"))
-      .Format(Tools::GetExcelText(ExcelTextType::LackReputationWithLevel, MakeTextArguments(PanelKit::LevelOf(function))));
+      .Format(Tools::GetExcelText(ExcelTextType::LackReputationWithLevel,
+                                  MakeTextArguments(PanelKit::LevelOf(function))));
 }
 
 void IPanel::OnLandmark(const std::string& button, const std::function<void()>& handler) const {

@@ -12,6 +12,7 @@ HallCell {
             objectName: "Btn_ZhangMen"; foot: "0,110"; sprite: "Landmark_MasterSeat"
             Figure {
                 objectName: "ZhangMen"; visible: false
+                figure: "Speaker_1"; clipName: "idle"
                 anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: -8 }
             }
         }
