@@ -5,8 +5,9 @@
 #include <stdexcept>
 
 #include "engine/scene/Stage.h"
-#include "engine/system/Seam.h"
+#include "engine/system/Runtime.h"
 #include "frame/ui/GameToolsSystem.h"
+#include "frame/ui/MainScreen.h"
 #include "frame/ui/PanelKit.h"
 #include "hall/scene/IPanel.h"
 #include "hall/scene/MainPanel.h"
@@ -65,13 +66,10 @@ void GestureSystem::PanelMove(const IPanel& cell, float seconds) { MoveTo(cell.P
 
 void GestureSystem::ChangePanel(Direction direction) {
   if (!Neighbour(direction)) return;
-  const auto allowArrows = [](bool allowed) {
-    if (auto* controls = Seam<IAreaControls>::Get()) controls->ChangePanelButtonInteractable(allowed);
-  };
   move_.Complete();
-  allowArrows(false);
+  MainScreen::ChangePanelButtonInteractable(false);
   current_ = Step(current_, direction);
-  Move(kSnapSeconds, [allowArrows] { allowArrows(true); });
+  Move(kSnapSeconds, [] { MainScreen::ChangePanelButtonInteractable(true); });
 }
 
 std::function<void()> GestureSystem::GetGestureAction(int index) {
@@ -172,15 +170,13 @@ void GestureSystem::Arrive() const {
     if (position != current_) cell->CloseCanvas();
   }
   ButtonShowOrHide();
-  if (auto* controls = Seam<IAreaControls>::Get()) controls->PanelMoved(CurrentPanel());
+  MainScreen::PanelMoved(CurrentPanel());
 }
 
 // The way up from the hall is its gate, and the ways out of the town are its roads: they need no arrows.
 void GestureSystem::ButtonShowOrHide() const {
-  auto* controls = Seam<IAreaControls>::Get();
-  if (!controls) return;
   const auto show = [&](Direction direction, bool wanted) {
-    controls->ChangePanelButtonShowOrHide(static_cast<int>(direction), wanted && Neighbour(direction));
+    MainScreen::ChangePanelButtonShowOrHide(static_cast<int>(direction), wanted && Neighbour(direction));
   };
   show(Direction::Up, current_.Y == kTigerHallCell.Y);
   show(Direction::Down, current_.Y == kMainHallCell.Y || current_.Y == kForgeCell.Y);

@@ -12,16 +12,6 @@ namespace wuguan {
 class IPanel;
 class MainPanel;
 
-// What the camera tells the main screen, which connects itself through Seam<IAreaControls>.
-class IAreaControls {
- public:
-  virtual ~IAreaControls() = default;
-  virtual void ChangePanelButtonInteractable(bool interactable) = 0;
-  // `index` is a GestureSystem::Direction.
-  virtual void ChangePanelButtonShowOrHide(int index, bool show) = 0;
-  virtual void PanelMoved(int area) = 0;
-};
-
 // The hall's camera: it follows the finger between neighbouring cells and comes to rest on one. Until Init,
 // and so in a run without a screen, every move does nothing.
 class GestureSystem {
