@@ -1,4 +1,5 @@
 #include "engine/ui/Button.h"
+#include "frame/shell/GameManager.h"
 #include "playtest/Script.h"
 
 namespace wuguan {
@@ -14,7 +15,7 @@ class Monkey {
   explicit Monkey(Playtest& play) : play_(play), chance_(Runtime::Current().Chance().Next()) {}
 
   void Act() {
-    if (play_.Find("LoadPanel")) play_.Enter();
+    if (!GameManager::Instance().HallReady()) play_.Enter();
     int roll = Below(1000);
     if ((roll -= kRestarts) < 0) return play_.Away(Below(2) ? Below(600) : Below(2 * 86400));
     if ((roll -= kLongWaits) < 0) play_.Wait(Below(40));

@@ -16,6 +16,8 @@ constexpr int kFrameMilliseconds = 16;
 constexpr int kPollMilliseconds = 2;
 
 void LogQtMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  // The game uses no runtime folder.
+  if (message.contains("XDG_RUNTIME_DIR")) return;
   const bool harmless = type == QtDebugMsg || type == QtInfoMsg;
   Log::Write(harmless                   ? Log::Level::Info
              : message.contains(".qml") ? Log::Level::Fault

@@ -77,6 +77,7 @@ void GameManager::StartPlay() {
   AudioManager::Instance().Init();
   if (auto* loading = PanelDock::GetPanel<LoadPanel>()) loading->Close();
   hallReady_ = true;
+  Log::Info("进入武馆");
 }
 
 void GameManager::OnPause(bool paused) const {

@@ -24,8 +24,12 @@ void LoadManager::Start(const std::vector<Node>& dontDestory, const std::string&
   hub.Connect(serverUrl);
   SoundSettings::Apply(setting);
 
-  PanelDock::OpenPanel<LoadPanel>(UILevel::Toast);
-  if (saves.SaveOtherFirstPlay()) PanelDock::OpenPanel<OpeningAnimationPanel>(UILevel::Toast);
+  const Node title = PanelDock::OpenPanel<LoadPanel>(UILevel::Toast)->Self();
+  if (saves.SaveOtherFirstPlay()) {
+    // The title waits behind the comic, so that its logo enters when it can be seen.
+    title.SetActive(false);
+    PanelDock::OpenPanel<OpeningAnimationPanel>(UILevel::Toast)->OnClosed([title] { title.SetActive(true); });
+  }
   AudioManager::Instance().PlayBGM(true);
 }
 

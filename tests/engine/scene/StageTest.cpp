@@ -1,0 +1,141 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/SceneLoad.h"
+#include "engine/ui/ConsoleOverlay.h"
+#include "frame/ui/UIElement.h"
+#include "support/TestStage.h"
+
+namespace wuguan {
+namespace {
+
+MATCHER_P2(IsAt, x, y, "") { return Distance(arg, {static_cast<float>(x), static_cast<float>(y)}) < 0.01f; }
+
+struct Recorder : Component {
+  Recorder(Node node, std::string& calls) : Component(std::move(node)), calls(calls) {}
+  ~Recorder() override { calls += "~"; }
+  void Awake() override { calls += "A"; }
+  void Start() override { calls += "S"; }
+  void OnEnable() override { calls += "+"; }
+  void OnDisable() override { calls += "-"; }
+  void FixedUpdate() override { calls += "f"; }
+  void Update() override { calls += "u"; }
+  void OnPause(bool) override { calls += "p"; }
+
+  std::string& calls;
+};
+
+TEST(Stage, AComponentRunsWhileItsBranchIsActiveAndIsFreedAtTheEndOfTheFrame) {
+  TestStage test;
+  std::string calls;
+  const Node parent = test.Add("Card");
+  const Node child = test.Add("Card", parent);
+  child.Bind<Recorder>(calls);
+  test.Run(0.02);
+  parent.SetDrawn(false);
+  test.Run(0.02);
+  Loop::Current().SetPaused(true);
+  parent.SetActive(false);
+  test.Run(0.02);
+  parent.SetActive(true);
+  parent.Destroy();
+  EXPECT_FALSE(child);
+  EXPECT_EQ(calls, "A+Sfufup-+-");
+  test.Run(0.02);
+  EXPECT_TRUE(calls.ends_with("-~"));
+  child.SetPosition({1, 1});
+  EXPECT_THAT(child.Position(), IsAt(0, 0));
+}
+
+TEST(Stage, PositionsRunUpwardsFromPivotsAtAnyWindowSize) {
+  TestStage test({1080, 2400});
+  const Node parent = test.Add("Card");
+  parent.SetPosition({100, 200});
+  parent.SetScale({-2, 2});
+  const Node child = test.Add("Card", parent);
+  child.SetPivot(Pivot::Bottom);
+  child.SetPosition({10, 20});
+  child.SetSize({50, 40});
+  EXPECT_THAT(child.WorldPosition(), IsAt(80, 240));
+  EXPECT_THAT(child.WorldRect().max, IsAt(130, 320));
+  EXPECT_THAT(test.stage.ToPixels({375, 100}), IsAt(1080, 1056));
+
+  child.SetParentKeepingWorldPosition(parent.Parent());
+  EXPECT_THAT(child.Position(), IsAt(80, 240));
+  child.SetAsFirstSibling();
+  EXPECT_EQ(parent.SiblingIndex(), 1);
+}
+
+TEST(Stage, OnlyTheTopmostElementTakesATouchAndAHoldIsNoClick) {
+  TestStage test;
+  std::string calls;
+  const Button lower = test.Add("TextButton");
+  const Button upper = test.Add("TextButton");
+  lower.OnClick([&] { calls += "l"; });
+  upper.OnClick([&] { calls += "u"; });
+  upper.OnHold(0.5f, 0.2f, [&] { calls += "h"; });
+  test.stage.OnTouch(Lifetime::Forever(), [&](const Touch& touch) {
+    if (touch.phase == Touch::Phase::Down && !touch.overInterface) calls += "w";
+  });
+
+  test.Tap({});
+  test.Swipe({}, {}, 40);
+  test.Swipe({}, {0, 300});
+  upper.SetInteractable(false);
+  test.Tap({});
+  upper.SetActive(false);
+  test.Tap({});
+  test.Tap({0, 300});
+  EXPECT_EQ(calls, "uhhlw");
+}
+
+TEST(Stage, AFieldTakesChineseUpToItsLimitAndReportsWhenTheTouchGoesElsewhere) {
+  TestStage test;
+  const TextField field = test.Add("InputField");
+  std::string ended;
+  field.SetCharacterLimit(4);
+  field.OnEndEdit([&](const std::string& text) { ended = text; });
+  EXPECT_FALSE(test.stage.InjectText("早"));
+  test.Tap({});
+  EXPECT_TRUE(test.stage.InjectText("松风武馆分号"));
+  test.Tap({0, 300});
+  EXPECT_EQ(ended, "松风武馆");
+}
+
+TEST(Stage, ALoadedSceneWaitsUntilItMayReplaceTheActiveOne) {
+  TestStage test;
+  const Node first = test.stage.Instantiate("LoadScene", test.stage.Root());
+  test.stage.ActivateScene(first);
+  const Node kept = first.Find("Canvas");
+  test.stage.KeepAcrossScenes(kept);
+
+  SceneLoad load("HallScene");
+  test.Run(1);
+  EXPECT_EQ(load.Progress(), SceneLoad::kReady);
+  EXPECT_EQ(test.stage.ActiveScene(), first);
+  load.AllowActivation();
+  EXPECT_EQ(test.stage.ActiveScene().Name(), "HallScene");
+  EXPECT_FALSE(first);
+  EXPECT_TRUE(kept.Shown());
+}
+
+TEST(Stage, MissingThingsAndOverflowingTextsAreNoticed) {
+  TestStage test;
+  const Node button = test.Add("TextButton");
+  button.Find("Btn_Absent");
+  Image(button.Find("Img_Face")).SetSprite("no_such_sprite");
+  [[maybe_unused]] const Slider wrongKind = button;
+  EXPECT_EQ(test.log.TakeFaults().size(), 3u);
+  EXPECT_THROW(test.Add("NoSuchTemplate"), std::runtime_error);
+
+  const Label label = button.Find("Text_Label");
+  label.SetText("购置");
+  EXPECT_FALSE(label.Overflows());
+  label.SetText("这一行字无论如何也放不进一个按钮里");
+  EXPECT_TRUE(label.Overflows());
+
+  ConsoleOverlay::Show();
+  EXPECT_THAT(Label(test.stage.Root().Find("Text_Log")).GetText(), testing::HasSubstr("no_such_sprite"));
+}
+
+}  // namespace
+}  // namespace wuguan

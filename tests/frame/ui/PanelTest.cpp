@@ -1,0 +1,202 @@
+#include <gmock/gmock.h>
+
+#include "engine/audio/Mixer.h"
+#include "frame/kit/AudioManager.h"
+#include "frame/kit/Language.h"
+#include "frame/kit/MoveScrollRect.h"
+#include "frame/ui/CanvasFit.h"
+#include "frame/ui/GameToolsSystem.h"
+#include "frame/ui/IButtonGroup.h"
+#include "frame/ui/IPanelBuildings.h"
+#include "frame/ui/PanelDock.h"
+#include "frame/ui/Tools.h"
+#include "frame/ui/tips/Ept_Tip.h"
+#include "frame/ui/tips/TipPanel.h"
+#include "support/TestStage.h"
+
+namespace wuguan {
+
+struct TestEntry : UIElement {
+  using UIElement::UIElement;
+  void Init(int number) { this->number = number; }
+
+  int number = -1;
+};
+
+struct TestPopup : Panel<std::string*> {
+  using Panel::Panel;
+
+  void OnInit() override {
+    RecycleList = {Find("Entries")};
+    if (Data()) *Data() += "i";
+  }
+  void ButtonAddListener() override {
+    OnClick("Btn_Back", [this] {
+      CloseSelf();
+      CloseSelf();
+      *Data() += "b";
+    });
+  }
+  void OnOpen() override {
+    FactoryManager::GetTemplateSync<TestEntry>(Find("Entries"));
+    if (Data()) After(1, [this] { *Data() += "t"; });
+  }
+  void OnClose() override {
+    if (Data()) *Data() += "c";
+  }
+};
+
+REGISTER_SCREEN(TestPopup);
+
+namespace {
+
+TEST(Panels, ClosingEndsTimersReturnsElementsAndKeepsOrDestroysThePanel) {
+  for (const bool destroyed : {true, false}) {
+    TestStage test;
+    std::string calls, sounds;
+    Mixer::Current().started.Listen(Lifetime::Forever(), [&](std::string_view clip) { sounds += clip; });
+    TestPopup* popup = PanelDock::OpenPanel<TestPopup>(&calls);
+    popup->DestroyedOnClose = destroyed;
+    const Node entry = popup->Self().Find("TestEntry");
+    AudioManager::Instance().Init();
+
+    test.Tap({370, 660});
+    test.Run(2);
+    EXPECT_EQ(calls, "icb");
+    EXPECT_EQ(sounds, "Music_ClosePanel");
+    EXPECT_EQ(PanelDock::GetPanel<TestPopup>() == nullptr, destroyed);
+
+    calls.clear();
+    EXPECT_EQ(PanelDock::OpenPanel<TestPopup>(&calls)->Self().Find("TestEntry"), entry);
+    test.Run(2);
+    Tools::CloseAllPanel();
+    EXPECT_EQ(calls, destroyed ? "itc" : "tc");
+  }
+}
+
+TEST(Panels, APoolIgnoresCaseAndASecondReturn) {
+  TestStage test;
+  const Node layer = PanelDock::Root().PopUITrans;
+  const Node first = FactoryManager::GetTemplateSync("TestEntry", {}, layer);
+  first.SetScale(3);
+  const Tween fade = first.FadeTo(0, 1);
+  FactoryManager::Recycle(first);
+  FactoryManager::Recycle(first);
+  EXPECT_FALSE(fade.Running());
+
+  EXPECT_EQ(FactoryManager::GetTemplateSync("testentry", {5, 6}, layer), first);
+  EXPECT_EQ(std::pair(first.Position(), first.Scale()), std::pair(Vec2{5, 6}, Vec2{1, 1}));
+  EXPECT_NE(FactoryManager::GetTemplateSync("TESTENTRY", {}, layer), first);
+  FactoryManager::RecycleAllChild(layer, 1);
+  EXPECT_THAT(layer.Children(), testing::ElementsAre(first));
+}
+
+TEST(Panels, ARecycledListFillsEveryRowThatAFlingBringsIntoView) {
+  TestStage test;
+  const ScrollView view = test.Add("TestList");
+  auto& list = view.Bind<MoveScrollRect>();
+  std::vector<int> numbers(101);
+  std::iota(numbers.begin(), numbers.end(), 0);
+  list.Init<TestEntry>(numbers);
+  const auto numberAt = [&](Vec2 point) {
+    const auto* entry = test.stage.HitTest(point).Get<TestEntry>();
+    return entry ? entry->number : -1;
+  };
+  EXPECT_EQ(numberAt({120, 150}), 1);
+
+  test.Swipe({0, -190}, {0, 400}, 2);
+  test.Run(5);
+  EXPECT_EQ(view.Progress(), 1);
+  EXPECT_EQ(view.Content().ChildCount(), 12);
+  EXPECT_EQ(numberAt({-120, 150}), 94);
+  EXPECT_EQ(numberAt({-120, -150}), 100);
+  EXPECT_EQ(numberAt({120, -150}), -1);
+
+  list.RefreshData<TestEntry>(std::vector{7, 8, 9});
+  EXPECT_EQ(numberAt({-120, 50}), 9);
+  list.RefreshData<TestEntry>(std::vector<int>());
+  EXPECT_EQ(view.Content().ChildCount(), 0);
+}
+
+TEST(Panels, OnePageAndOneButtonOfAGroupIsCurrent) {
+  TestStage test;
+  IPanelBuildingsMark group;
+  const Button tabs[] = {test.Add("TabButton"), test.Add("TabButton")};
+  auto& first = test.Add("Card").Bind<IPanelBuildings>(&group, tabs[0]);
+  auto& second = test.Add("Card").Bind<IPanelBuildings>(&group, tabs[1]);
+  first.OpenPanel();
+  tabs[1].Click();
+  EXPECT_EQ(group.CurrentBuildings(), &second);
+  EXPECT_TRUE(!first.Self().Shown() && tabs[0].Interactable() && second.Self().Shown() &&
+              !tabs[1].Interactable());
+
+  IButtonGroupMark choice;
+  auto& member = test.Add("TextButton").Bind<IButtonGroup>();
+  member.ButtonGroupMark = &choice;
+  test.Tap({});
+  EXPECT_EQ(choice.ButtonGroup(), &member);
+}
+
+TEST(Panels, ToastsShowOneAtATimeAndAPowerTipCountsToItsValue) {
+  TestStage test;
+  SetDisplayLanguage(Language::SimplifiedChinese);
+  const Node tips = PanelDock::OpenPanel<TipPanel>(UILevel::Forward)->Self();
+  const auto toasts = [&] {
+    std::vector<std::string> texts;
+    for (const Node& toast : tips.Find("Ept_Show").Children())
+      texts.push_back(Label(toast.Find("Text_Tip")).GetText());
+    return texts;
+  };
+  test.Run(1);
+  GameToolsSystem::Tip(PropertyPropertyType::YuanBao);
+  GameToolsSystem::Tip("{0}<b>", true);
+  GameToolsSystem::PowerTip(880, -120);
+  test.Run(0.52);
+  EXPECT_THAT(toasts(), testing::ElementsAre(testing::HasSubstr("元宝")));
+  test.Run(0.7);
+  EXPECT_THAT(toasts(), testing::ElementsAre("{0}<b>"));
+  EXPECT_EQ(Label(tips.Find("Text_ChangePower")).GetText() + Label(tips.Find("Text_NowPower")).GetText(),
+            "-120880");
+  test.Run(1);
+  EXPECT_THAT(toasts(), testing::IsEmpty());
+  EXPECT_FALSE(tips.Find("Ept_PowerTip").Shown());
+
+  FactoryManager::GetTemplateScriptSync<Ept_DiscipleTip>(tips.Find("Ept_Show")).Init();
+  EXPECT_THAT(toasts(), testing::ElementsAre("学徒 +1"));
+}
+
+TEST(Texts, ANumberPicksAVariantOrBecomesTheArgumentOfTheFirst) {
+  const TestRun run;
+  const UIText row{.SimplifiedChineses = {"{0}级", "满级{0}"}, .TraditionalChineses = {"{0}級", "滿級{0}"}};
+  EXPECT_EQ(row.Format({"!"}, 1), "滿級!");
+  SetDisplayLanguage(Language::SimplifiedChinese);
+  EXPECT_EQ(row.Format({""}, 0), "级");
+  EXPECT_EQ(row.Format({"!"}, 7), "7级");
+}
+
+TEST(Texts, ToolsLayOutTimesAndColumns) {
+  const TestRun run;
+  const std::pair<std::string, std::string> cases[] = {
+      {Tools::TimeStr(59.9, true), "59秒"},
+      {Tools::TimeStr(3599, true), "59分59秒"},
+      {Tools::TimeStr(3600, true), "1時0分"},
+      {Tools::TimeStr(125, false), "0時2分"},
+      {Tools::GetVerticalString("松风馆"), "松\n风\n馆"},
+      {Tools::GetVerticalString("ab,cd"), "c a\nd b\n"},
+      {Tools::GetVerticalString("ab,c"), "c a\n　 b\n"},
+      {Tools::GetStringTitle("Lv12"), "Lv"},
+      {Tools::TextAdjust("a|{0}", "|", {"b"}), "a\nb"},
+  };
+  for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
+  EXPECT_EQ(Tools::TimeTransferLong("1799056800.9"), 1799056800);
+}
+
+TEST(CanvasFit, AreasGrowAlongTheAxisThatTheScreenHasToSpare) {
+  const std::pair<Vec2, Vec2> cases[] = {
+      {{750, 1334}, {825, 1334}}, {{1080, 2400}, {825, 1666.67f}}, {{1500, 2001}, {1075, 1334}}};
+  for (const auto& [screen, position] : cases)
+    EXPECT_LT(Distance(CanvasFit(screen).AreaPosition(1, 1), position), 0.1);
+}
+
+}  // namespace
+}  // namespace wuguan

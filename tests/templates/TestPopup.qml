@@ -1,0 +1,8 @@
+import QtQuick
+
+Item {
+    Backdrop {}
+    Sheet {
+        Item { objectName: "Entries" }
+    }
+}
