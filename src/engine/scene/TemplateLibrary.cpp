@@ -20,6 +20,15 @@ void Offer(const char* name) {
   qmlRegisterType<Item>("Engine", 1, 0, name);
 }
 
+// A template built on a picture may declare a `row` of its own for a label inside it. That one does not
+// count.
+bool NamesARow(const QQuickItem& item) {
+  const QMetaObject& picture = PictureItem::staticMetaObject;
+  if (picture.cast(&item))
+    return !picture.property(picture.indexOfProperty("row")).read(&item).toString().isEmpty();
+  return item.inherits("QQuickText") && !item.property("row").toString().isEmpty();
+}
+
 // Qt keeps types and fonts for the whole process.
 void PrepareQtOnce() {
   if (!QFontDatabase::applicationFontFamilies(0).isEmpty()) return;
@@ -92,10 +101,7 @@ QVariant TemplateLibrary::ThemeValue(std::string_view name) {
 void TemplateLibrary::Adopt(QQuickItem& item) const {
   const bool hidden = !item.objectName().isEmpty() && !item.isVisible() && item.parentItem()->isVisible();
   if (hidden) item.setVisible(true);
-  if (rowFiller && !item.property("row").toString().isEmpty() &&
-      (item.inherits("QQuickText") || qobject_cast<PictureItem*>(&item))) {
-    Guarded([&] { rowFiller(NodeOf(&item)); });
-  }
+  if (rowFiller && NamesARow(item)) Guarded([&] { rowFiller(NodeOf(&item)); });
   for (QQuickItem* child : item.childItems()) Adopt(*child);
   if (hidden) NodeOf(&item).SetActive(false);
 }

@@ -104,7 +104,7 @@ TEST(Panels, ARecycledListFillsEveryRowThatAFlingBringsIntoView) {
   };
   EXPECT_EQ(numberAt({120, 150}), 1);
 
-  test.Swipe({0, -190}, {0, 400}, 2);
+  test.Swipe({0, -190}, {0, 600}, 2);
   test.Run(5);
   EXPECT_EQ(view.Progress(), 1);
   EXPECT_EQ(view.Content().ChildCount(), 12);
