@@ -10,7 +10,7 @@ Blocker {
     Sheet {
         titleRow: "AdvertCard.Title"
         closable: false
-        width: 640; height: 900
+        width: 640; height: 850
         Column {
             anchors.fill: parent
             spacing: 20

@@ -8,6 +8,7 @@
 #include "frame/kit/TimerSystem.h"
 #include "frame/shell/BrisvaneMartialClubGameManager.h"
 #include "frame/shell/start/LoadPanel.h"
+#include "frame/shell/unlocks/UnlockSystem.h"
 #include "frame/ui/PanelDock.h"
 #include "frame/ui/widgets/MyButton.h"
 #include "hall/rangers/RangerSystem.h"
@@ -71,6 +72,8 @@ void GameManager::OpenHall() {
   canvas_.Find("TopUI").SetAsLastSibling();
   DiscipleSystem::Instance().EnterHall();
   BrisvaneMartialClubGameManager::Init(hall);
+  UnlockSystem::Instance();
+  AnalysisSystem::Instance();
 }
 
 void GameManager::StartPlay() {

@@ -33,6 +33,9 @@ class GameManager {
   // All five steps have run.
   bool HallReady() const { return hallReady_; }
 
+  // The payment step of a purchase, which is empty because the game takes no payments.
+  static void Pay() {}
+
   // For developers: logs the first cell of every disciple dialogue.
   static void ReadNewExcelHotfix();
 

@@ -1,11 +1,31 @@
 // What the features ask of the main screen, which lies above them.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/scene/Node.h"
 
 namespace wuguan {
+
+struct WuGuanEvent;
+
+// Makes the pooled icons of the main screen's two visitor strips. Connect it before the main screen opens.
+class IVisitorIcons {
+ public:
+  virtual ~IVisitorIcons() = default;
+  virtual Node MakeSpecialGuestIcon(const Node& strip, const std::string& id) = 0;
+  virtual Node MakeWuGuanEventIcon(const Node& strip, const WuGuanEvent& event) = 0;
+};
+
+// The matters that wait for the player, as the main screen's to-do list shows them.
+class IToDoSource {
+ public:
+  virtual ~IToDoSource() = default;
+  virtual bool HasToDos() = 0;
+  // Puts pooled entries of 380 × 76 for the first `most` of them under `list`.
+  virtual void MakeToDoEntries(const Node& list, int most) = 0;
+};
 
 class IMainScreen {
  public:

@@ -168,6 +168,13 @@ std::vector<SaveFileText> KXSaveGame::ReadAllFiles() {
   return texts;
 }
 
+void KXSaveGame::DeleteAllFiles() {
+  for (const fs::path& folder : {SaveFolder().concat(kPreviousSuffix), SaveFolder()}) {
+    if (!fs::exists(folder)) continue;
+    for (const fs::path& file : ListFiles(folder)) fs::remove(file);
+  }
+}
+
 std::optional<std::string> KXSaveGame::PeekJson(std::string_view fileName) {
   const auto bytes = ReadWholeFile(SaveFolder() / fileName);
   if (!bytes) return std::nullopt;

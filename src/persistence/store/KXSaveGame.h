@@ -41,6 +41,8 @@ class KXSaveGame {
   static void Open();
   // Every file of the save folder, by name.
   static std::vector<SaveFileText> ReadAllFiles();
+  // Deletes every record, and the previous copies that would otherwise bring them back.
+  static void DeleteAllFiles();
   // The decoded JSON of "Time", "Others" and so on, as it lies on disk; nothing when there is no such file.
   static std::optional<std::string> PeekJson(std::string_view fileName);
 

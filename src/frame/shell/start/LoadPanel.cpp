@@ -2,8 +2,10 @@
 
 #include "engine/system/Log.h"
 #include "frame/shell/GameManager.h"
+#include "frame/shell/developer/TestPanel.h"
 #include "frame/ui/GameToolsSystem.h"
 #include "frame/ui/PanelDock.h"
+#include "online/analytics/AnalysisSystem.h"
 #include "online/connection/SocketSystem.h"
 
 namespace wuguan {
@@ -17,6 +19,8 @@ REGISTER_SCREEN(LoadPanel);
 
 void LoadPanel::ButtonAddListener() {
   Btn_MainScene.OnClick([this] { Enter(); });
+  OnClick("Btn_Test", [] { PanelDock::OpenPanel<TestPanel>(UILevel::Toast); });
+  AnalysisSystem::StartCollection();
 }
 
 void LoadPanel::OnOpen() { GameToolsSystem::SkeletonInbetweening(Img_Logo); }

@@ -15,12 +15,20 @@ SinkButton {
         anchors { fill: parent; margins: button.width * 0.18 }
         sprite: button.glyph
     }
+    Rectangle {
+        visible: caption.text !== ""
+        anchors.centerIn: caption
+        width: caption.contentWidth + 20; height: 32
+        radius: 16
+        color: Theme.darkWood
+    }
     Label {
+        id: caption
         objectName: "Text_Label"
         row: button.row
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom; topMargin: -14 }
         width: button.width + 24
-        size: 26
+        size: 24
         centred: true
         outlined: true
     }

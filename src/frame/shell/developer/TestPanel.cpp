@@ -1,0 +1,68 @@
+#include "frame/shell/developer/TestPanel.h"
+
+#include "engine/system/Runtime.h"
+#include "engine/ui/ConsoleOverlay.h"
+#include "frame/data/DataManager.h"
+#include "frame/shell/GameManager.h"
+#include "frame/shell/developer/DeveloperActions.h"
+#include "frame/ui/GameToolsSystem.h"
+#include "frame/ui/PanelDock.h"
+#include "online/adverts/ADSystem.h"
+#include "persistence/SaveSystem.h"
+
+namespace wuguan {
+namespace {
+
+constexpr int kMoneyGrant = 100'000'000;
+constexpr int kReputationGrant = 200;
+constexpr int kTraineeGrant = 100;
+
+bool InHall() { return GameManager::Instance().HallReady(); }
+
+}  // namespace
+
+REGISTER_SCREEN(TestPanel);
+
+void TestPanel::ButtonAddListener() {
+  if (const auto* adverts = Runtime::Find<ADSystem>()) Tog_SeeAd.SetOn(adverts->OpenAd);
+  Tog_SeeAd.OnChange([](bool on) {
+    if (auto* adverts = Runtime::Find<ADSystem>()) adverts->OpenAd = on;
+  });
+  IF_AddProperty.OnEndEdit([this](const std::string& id) {
+    DeveloperActions::AddProperty(id);
+    CloseSelf();
+  });
+
+  OnClickAndClose("Btn_AddMoney",
+                  [] { DataManager().AddProperty(PropertyPropertyType::TongQian, kMoneyGrant); });
+  OnClickAndClose("Btn_AddDiscipleSuiPian", DeveloperActions::AddDiscipleSuiPian);
+  OnClickAndClose("Btn_AddFirstDIsciple", [] { SaveSystem().AddFirstDiscipleTransNum(kTraineeGrant); });
+  OnClickAndClose("Btn_OpenConsole", ConsoleOverlay::Show);
+  OnClickAndClose("Btn_CopyFile", [] {
+    DeveloperActions::CopySavesToClipboard();
+    if (InHall()) GameToolsSystem::Tip(FixedText("TestPanel.Copied"), true);
+  });
+
+  OnClick("Btn_AddReputation", [] { DataManager().AddReputation(kReputationGrant); });
+  OnClick("Btn_ToLastDay", DeveloperActions::ToLastDay);
+  OnClick("Btn_ToLastWeek", [] { DeveloperActions::ToWeeksAgo(1); });
+  OnClick("Btn_ToLast2Week", [] { DeveloperActions::ToWeeksAgo(2); });
+  OnClick("Btn_ChangeLanguage", [this] {
+    DeveloperActions::ChangeLanguage();
+    OnOpen();
+  });
+  OnClick("Btn_ClearData", DeveloperActions::ClearDataAndQuit);
+  OnClick("Btn_Test", [this] { CloseSelf(); });
+  OnClick("Btn_Close", [this] { CloseSelf(); });
+}
+
+void TestPanel::OnOpen() { Text_Language.Text(static_cast<int>(DisplayLanguage())); }
+
+void TestPanel::OnClickAndClose(std::string_view button, std::function<void()> action) {
+  OnClick(button, [this, action = std::move(action)] {
+    action();
+    CloseSelf();
+  });
+}
+
+}  // namespace wuguan

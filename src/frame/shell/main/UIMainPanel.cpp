@@ -1,0 +1,129 @@
+#include "frame/shell/main/UIMainPanel.h"
+
+#include "engine/system/Seam.h"
+#include "engine/system/Text.h"
+#include "frame/shell/handbook/BookPanel.h"
+#include "frame/shell/main/UIMoneyPanel.h"
+#include "frame/shell/settings/SettingPanel.h"
+#include "frame/ui/PanelKit.h"
+#include "hall/scene/GestureSystem.h"
+#include "persistence/SaveSystem.h"
+#include "tables/facilities/PropertySceneText.h"
+#include "tables/tasks/PropertyTask.h"
+
+namespace wuguan {
+namespace {
+
+constexpr int kGuestTalkGroup = 2;
+constexpr float kTalkAwayX = -750;
+constexpr float kTalkSlideSeconds = 0.2f;
+constexpr float kTalkStaySeconds = 1;
+
+}  // namespace
+
+void UIMainPanel::Init() {
+  Seam<IMainScreen>::Connect(*this, Life());
+  Seam<IMainScreenStrips>::Connect(*this, Life());
+  ButtonAddListener();
+  PanelDock::OpenPanel<UIMoneyPanel>();
+  PanelMoved(kAreaMainHall);
+  Ept_GuestTalk.SetX(kTalkAwayX);
+
+  const EventSave visitors = SaveSystem().LoadEvent();
+  for (const std::string& id : visitors.SpecialGuests) AddSpecialGuest(id);
+  for (const WuGuanEvent& event : visitors.WuGuanEvents) AddWuGuanEvent(event);
+  RefreshWuGuanTask();
+}
+
+void UIMainPanel::ButtonAddListener() {
+  OnClick("Btn_Setting", [] { PanelDock::OpenPanel<SettingPanel>(); });
+  OnClick("Btn_ImageBook", [] { PanelDock::OpenPanel<BookPanel>(); });
+  Btn_BuildingMenu.OnClick([this] { OnBuildingMenu(); });
+  for (int direction = 0; direction < std::ssize(ChangePanelButton); ++direction) {
+    ChangePanelButton[direction].OnClick(GestureSystem::Instance().GetGestureAction(direction));
+  }
+}
+
+void UIMainPanel::OnBuildingMenu() const {
+  if (openMartialClub_) return GestureSystem::Instance().PanelMove(kAreaMainHall, 0);
+}
+
+void UIMainPanel::PanelMoved(int panelIndex) {
+  guestStrip_.SetActive(panelIndex == kAreaMainHall);
+  eventStrip_.SetActive(panelIndex == kAreaMainHall);
+  openMartialClub_ = panelIndex == kAreaForge || panelIndex == kAreaTown;
+  Image(Btn_BuildingMenu.Find("Img_Glyph")).SetSprite(openMartialClub_ ? "glyph_home" : "glyph_build");
+  MyText(Btn_BuildingMenu.Find("Text_Label")).Text(openMartialClub_ ? 1 : 0);
+}
+
+void UIMainPanel::ChangePanelButtonInteractable(bool interactable) {
+  for (const Button& arrow : ChangePanelButton) arrow.SetInteractable(interactable);
+}
+
+void UIMainPanel::ChangePanelButtonShowOrHide(int direction, bool isShow) {
+  if (direction >= 0 && direction < std::ssize(ChangePanelButton))
+    ChangePanelButton[direction].SetActive(isShow);
+}
+
+void UIMainPanel::AttractGuestTalk() {
+  const auto lines = PropertySceneTextManager::Load().GetSceneText(kGuestTalkGroup);
+  if (lines.empty()) return;
+  Text_Talk.SetText(Trim(lines[Random::Range(0, static_cast<int>(lines.size()))]->Text()));
+  Ept_GuestTalk.SetActive(true);
+  talk_.Kill();
+  talk_ = Tween::Sequence(Life())
+              .Append(Ept_GuestTalk.MoveXTo(0, kTalkSlideSeconds))
+              .AppendInterval(kTalkStaySeconds)
+              .Append(Ept_GuestTalk.MoveXTo(kTalkAwayX, kTalkSlideSeconds))
+              .OnComplete([this] { Ept_GuestTalk.SetActive(false); });
+}
+
+Node UIMainPanel::Element(std::string_view name) const {
+  if (const Node own = Self().TryFind(name)) return own;
+  const auto* moneyBar = PanelDock::GetPanel<UIMoneyPanel>();
+  return moneyBar ? moneyBar->Self().Find(name) : Node();
+}
+
+void UIMainPanel::AddSpecialGuest(const std::string& id) {
+  if (auto* icons = Seam<IVisitorIcons>::Get()) {
+    guestIcons_.emplace(id, icons->MakeSpecialGuestIcon(guestStrip_, id));
+  }
+}
+
+void UIMainPanel::AddWuGuanEvent(const WuGuanEvent& event) {
+  if (auto* icons = Seam<IVisitorIcons>::Get()) {
+    eventIcons_.emplace(event.TimeStick, icons->MakeWuGuanEventIcon(eventStrip_, event));
+  }
+}
+
+void UIMainPanel::RemoveSpecialGuest(const std::string& id) { RemoveIcon(guestIcons_, id); }
+
+void UIMainPanel::RemoveWuGuanEvent(const WuGuanEvent& event) { RemoveIcon(eventIcons_, event.TimeStick); }
+
+void UIMainPanel::RemoveIcon(Icons& icons, const std::string& key) {
+  const auto [first, end] = icons.equal_range(key);
+  if (first == end) return;
+  FactoryManager::Recycle(first->second);
+  icons.erase(first);
+}
+
+void UIMainPanel::RefreshWuGuanTask() {
+  const std::vector<Task> tasks = SaveSystem().LoadTask().WuGuanTask.value_or(std::vector<Task>());
+  if (tasks.empty()) {
+    // The to-do list takes over once the last stage is done.
+    Btn_WuGuanTask.SetActive(false);
+    return toDoList_.Self().SetActive(true);
+  }
+
+  // The states are in order of urgency: claimable, under way, claimed.
+  const TaskData task =
+      std::ranges::min(tasks, {}, [](const Task& each) { return each.Data.TaskState; }).Data;
+  const PropertyTask* kind = PropertyTaskManager::Load().Find(task.TaskID);
+  if (!kind) return;
+  Text_WuGuanTaskState.Text(1);
+  Text_WuGuanTaskPro.Format(task.NowNum, std::to_string(task.TargetNum) + kind->Unit());
+  Text_WuGuanTask.Format(kind->Task());
+  Find("Img_WuGuanTask").SetLook(task.TaskState == TaskState::Fulfil ? "selected" : "");
+}
+
+}  // namespace wuguan

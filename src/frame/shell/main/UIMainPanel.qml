@@ -1,0 +1,135 @@
+import QtQuick
+import Engine
+
+Item {
+    component Arrow: SinkButton {
+        property alias turn: arrow.rotation
+
+        width: 76; height: 76
+        Picture { id: arrow; anchors.centerIn: parent; sprite: "ui_arrow" }
+    }
+
+    Arrow { objectName: "Btn_Left"; turn: 180; anchors { left: parent.left; verticalCenter: parent.verticalCenter } }
+    Arrow { objectName: "Btn_Right"; anchors { right: parent.right; verticalCenter: parent.verticalCenter } }
+    Arrow { objectName: "Btn_Up"; turn: -90; y: 96; anchors.horizontalCenter: parent.horizontalCenter }
+    Arrow {
+        objectName: "Btn_Down"
+        turn: 90
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 150 }
+    }
+
+    SinkButton {
+        objectName: "Btn_WuGuanTask"
+        x: 16; y: 88; width: 316; height: 88
+        Card { objectName: "Img_WuGuanTask"; anchors.fill: parent }
+        Label {
+            objectName: "Text_WuGuanTaskState"
+            row: "UIMainPanel.TaskState"
+            x: 18; y: 10
+            size: 24
+            color: Theme.vermilion
+        }
+        Label {
+            objectName: "Text_WuGuanTaskPro"
+            row: "Common.Share"
+            anchors { right: parent.right; rightMargin: 18 }
+            y: 10
+            size: 24
+            color: Theme.faded
+        }
+        Label { objectName: "Text_WuGuanTask"; x: 18; y: 42 }
+    }
+    Column {
+        x: 16; y: 192
+        spacing: 12
+        Column { objectName: "SpecialGuest"; spacing: 12 }
+        Column { objectName: "WuGuanEvent"; spacing: 12 }
+    }
+
+    Row {
+        anchors { right: parent.right; rightMargin: 14 }
+        y: 86
+        spacing: 10
+        RoundButton { objectName: "Btn_ZhanLing"; visible: false; width: 88; glyph: "glyph_pass"; row: "UIMainPanel.Pass" }
+        RoundButton { objectName: "Btn_ImageBook"; width: 88; glyph: "glyph_book"; row: "UIMainPanel.Book" }
+        RoundButton { objectName: "Btn_Setting"; width: 88; glyph: "glyph_settings"; row: "SettingPanel.Title" }
+    }
+
+    // As wide as the design canvas and flush with the screen's edge, behind which the list hides.
+    Item {
+        anchors { left: parent.left; bottom: parent.bottom; bottomMargin: 300 }
+        width: 750; height: 264
+        Item {
+            objectName: "ToDoList"
+            visible: false
+            x: -width; width: 404; height: parent.height
+            transformOrigin: Item.Left
+            Blocker {
+                anchors.fill: parent
+                Picture { anchors { fill: parent; leftMargin: -24 } sprite: "ui_toast" }
+                Column { objectName: "Trans_ToDoList"; x: 10; y: 12; spacing: 6 }
+            }
+            RoundButton {
+                objectName: "Btn_ToDoList"
+                anchors { left: parent.right; leftMargin: 6; verticalCenter: parent.verticalCenter }
+                width: 80
+                glyph: "glyph_todo"
+                row: "UIMainPanel.ToDo"
+                Item {
+                    objectName: "Img_Direction"
+                    x: 72; y: 24; width: 32; height: 32
+                    Picture { anchors.fill: parent; rotation: 180; sprite: "ui_arrow" }
+                }
+            }
+        }
+    }
+
+    Item {
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 200 }
+        width: 750; height: 92
+        Picture {
+            objectName: "Ept_GuestTalk"
+            visible: false
+            width: 620; height: 92
+            sprite: "ui_bubble"
+            Label {
+                objectName: "Text_Talk"
+                anchors { fill: parent; leftMargin: 20; rightMargin: 20; bottomMargin: 18 }
+                size: 26
+                centred: true
+                shrinks: true
+            }
+        }
+    }
+
+    Row {
+        anchors { left: parent.left; leftMargin: 14; bottom: parent.bottom; bottomMargin: 32 }
+        spacing: 14
+        RoundButton { objectName: "Btn_BuildingMenu"; glyph: "glyph_build"; row: "UIMainPanel.Build" }
+        RoundButton { objectName: "Btn_StoriesAndThings"; visible: false; glyph: "glyph_disciples"; row: "UIMainPanel.Disciples" }
+        RoundButton { objectName: "Btn_ZhangMen"; visible: false; glyph: "glyph_master"; row: "UIMainPanel.Master" }
+        RoundButton { objectName: "Btn_Chivalric"; glyph: "glyph_chase"; row: "UIMainPanel.Chase" }
+    }
+    Item {
+        objectName: "Ept_AttractGuest"
+        anchors { right: parent.right; bottom: parent.bottom; margins: 14 }
+        width: 224; height: 126
+        TextButton { objectName: "Btn_AttractGuest"; row: "UIMainPanel.Attract"; width: 224; height: 92; label.size: 34 }
+        Bar {
+            objectName: "Sld_AttractGuest"
+            x: 4; y: 96; width: 216; height: 30
+            Label {
+                objectName: "Text_AttractGuest"
+                row: "UIMainPanel.AttractTime"
+                anchors.centerIn: parent
+                size: Theme.smallSize
+                outlined: true
+            }
+        }
+    }
+
+    // Places kept for controls that have no action.
+    Button { objectName: "Btn_Task"; visible: false; Picture { objectName: "Img_RedPoint"; sprite: "ui_dot" } }
+    Button { objectName: "Btn_CaptureScreen"; visible: false }
+    Button { objectName: "Btn_Test"; visible: false }
+}

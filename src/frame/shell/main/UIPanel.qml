@@ -1,0 +1,5 @@
+import QtQuick
+
+Item {
+    UIMainPanel { objectName: "UIMainPanel"; anchors.fill: parent }
+}
