@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include "engine/system/Seam.h"
+#include "frame/data/DataManager.h"
+#include "frame/shell/unlocks/UnlockFunctionPanel.h"
+#include "frame/ui/MainScreen.h"
+#include "frame/ui/PanelDock.h"
+#include "hall/scene/GestureSystem.h"
+#include "persistence/seams/MainScreenStrips.h"
+#include "support/SavedGame.h"
+#include "support/ScreenSample.h"
+
+namespace wuguan {
+namespace {
+
+SCREEN_SAMPLE(UnlockFunctionPanel) { PanelDock::OpenPanel<UnlockFunctionPanel>({{}, {6, 11}}); }
+
+struct MainScreenTest : testing::Test {
+  MainScreenTest() { play.Enter(); }
+
+  static void StoreStage(const std::vector<Task>& tasks) {
+    SaveSystem().SaveTaskSaveWuGuanTask(tasks);
+    MainScreenStrips::RefreshWuGuanTask();
+  }
+
+  Playtest play;
+};
+
+TEST_F(MainScreenTest, TheMoneyBarCountsFromWhatItShows) {
+  DataManager().AddProperty(PropertyPropertyType::TongQian, 1000);
+  play.Wait(0.5);
+  EXPECT_NEAR(std::stoi(play.TextOf("Text_MoneyBar")), 500, 50);
+  DataManager().DeductProperty(PropertyPropertyType::TongQian, 900);
+  play.Wait(0.5);
+  EXPECT_NEAR(std::stoi(play.TextOf("Text_MoneyBar")), 300, 50);
+  play.Wait(0.6);
+  EXPECT_EQ(play.TextOf("Text_MoneyBar"), "100");
+}
+
+TEST_F(MainScreenTest, TheStageButtonShowsTheMostUrgentTask) {
+  using enum TaskState;
+  const std::pair<std::array<TaskState, 3>, std::string> cases[] = {
+      {{Got, NoFulfil, Fulfil}, "2/"}, {{Got, NoFulfil, NoFulfil}, "1/"}, {{Got, Got, Got}, "0/"}};
+  std::vector<Task> tasks(3, SaveSystem().LoadTask().WuGuanTask->front());
+  for (const auto& [states, shown] : cases) {
+    for (int i = 0; i < 3; ++i) {
+      tasks[i].Data.NowNum = i;
+      tasks[i].Data.TaskState = states[i];
+    }
+    StoreStage(tasks);
+    play.Expect("Text_WuGuanTaskPro", shown);
+  }
+}
+
+TEST_F(MainScreenTest, TheToDoListSlidesInWhileSomethingWaits) {
+  struct Source : IToDoSource {
+    bool HasToDos() override { return waiting > 0; }
+    void MakeToDoEntries(const Node& list, int most) override {
+      for (int i = 0; i < std::min(waiting, most); ++i) FactoryManager::GetTemplateSync("Card", {}, list);
+    }
+    int waiting = 0;
+    Scope scope;
+  } source;
+  Seam<IToDoSource>::Connect(source, source.scope.Life());
+  StoreStage({});
+  play.Absent("Btn_WuGuanTask");
+  const Node list = play.Require("ToDoList");
+  const Node entries = list.Find("Trans_ToDoList");
+  const float hiddenX = list.Position().x;
+
+  play.Tap("Btn_ToDoList");
+  play.Wait(0.6);
+  play.Expect("TipPanel", "眼下無事");
+  source.waiting = 5;
+  MainScreenStrips::RefreshToDoList();
+  EXPECT_EQ(entries.ChildCount(), 0);
+
+  play.Tap("Btn_ToDoList");
+  play.Wait(0.6);
+  EXPECT_EQ(list.Position().x, -375);
+  EXPECT_EQ(entries.ChildCount(), 3);
+
+  source.waiting = 0;
+  MainScreenStrips::RefreshToDoList();
+  play.Wait(0.6);
+  EXPECT_EQ(list.Position().x, hiddenX);
+}
+
+TEST_F(MainScreenTest, InTownTheBuildButtonLeadsHome) {
+  GestureSystem::Instance().PanelMove(kAreaTown, 0);
+  play.Absent("UIMainPanel/SpecialGuest");
+  play.Expect("Btn_BuildingMenu", "回館");
+  play.Tap("Btn_BuildingMenu");
+  EXPECT_EQ(GestureSystem::Instance().CurrentPanel(), kAreaMainHall);
+  play.Expect("Btn_BuildingMenu", "建造");
+}
+
+TEST_F(MainScreenTest, UnlockingTheForgeStartsMiningOnceOnly) {
+  DataManager().AddReputation(1790);
+  const double start = SaveSystem().LoadMine().HangUpStartTime;
+  EXPECT_GE(start, Playtest::Setup().now);
+  play.Away(5);
+  play.Enter();
+  EXPECT_EQ(SaveSystem().LoadMine().HangUpStartTime, start);
+  EXPECT_TRUE(GestureSystem::Instance().CouldGoCast);
+}
+
+}  // namespace
+}  // namespace wuguan

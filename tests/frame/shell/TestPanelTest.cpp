@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/system/Device.h"
+#include "frame/data/DataManager.h"
+#include "frame/kit/Language.h"
+#include "online/adverts/ADSystem.h"
+#include "playtest/Playtest.h"
+#include "support/SavedGame.h"
+
+namespace wuguan {
+namespace {
+
+struct DeveloperPanel : testing::Test {
+  // The comic covers the title screen on the first start only.
+  DeveloperPanel() { play.Away(1); }
+
+  void Use(const std::string& control) {
+    if (!play.Find("TestPanel")) play.Tap("LoadPanel/Btn_Test");
+    play.Tap("TestPanel/" + control);
+  }
+
+  Playtest play;
+};
+
+TEST_F(DeveloperPanel, GrantsBeforeTheHallAndIgnoresUnknownItems) {
+  for (const char* id : {"", "nonsense", "99999", "1004"}) {
+    Use("IF_AddProperty");
+    play.Type(id);
+    play.TouchAt({20, 1300});
+    play.Absent("TestPanel");
+  }
+  EXPECT_EQ(DataManager().GetPropertyNum(Stored(1004)), 100);
+  EXPECT_EQ(DataManager().GetPropertyNum(Stored(99999)), 0);
+
+  for (const char* control :
+       {"Tog_SeeAd", "Tog_AddPepple", "Btn_AddOnePeople", "Btn_MakeDisciple", "Btn_AddMoney",
+        "Btn_AddDiscipleSuiPian", "Btn_AddReputation", "Btn_CopyFile"}) {
+    Use(control);
+  }
+  EXPECT_EQ(DataManager().GetPropertyNum(PropertyPropertyType::TongQian), 100'000'000);
+  EXPECT_EQ(DataManager().GetPropertyNum(PropertyPropertyType::HuoXiDiZiSuiPian), 500);
+  EXPECT_EQ(DataManager().GetReputation(), 200);
+  EXPECT_TRUE(nlohmann::json::parse(Device::Clipboard()).contains("Time"));
+}
+
+TEST_F(DeveloperPanel, GoesAlongIntoTheHallAndItsLanguageSurvivesARestart) {
+  Use("Btn_ChangeLanguage");
+  play.Enter();
+  play.Expect("Btn_AttractGuest", "招揽客人");
+  Use("Tog_SeeAd");
+  EXPECT_FALSE(ADSystem::Instance().OpenAd);
+  Use("Btn_AddReputation");
+  play.Expect("UnlockFunctionPanel");
+  play.Away(1);
+  EXPECT_EQ(DisplayLanguage(), Language::SimplifiedChinese);
+}
+
+TEST_F(DeveloperPanel, DaysAddUpButWeeksCountFromNow) {
+  const auto stored = [] { return std::stod(SaveSystem().LoadTime().LastSaveTime); };
+  const double start = stored();
+  Use("Btn_ToLastDay");
+  Use("Btn_ToLastDay");
+  EXPECT_EQ(stored(), start - 2 * kDay);
+  Use("Btn_ToLast2Week");
+  Use("Btn_ToLastWeek");
+  EXPECT_NEAR(stored(), start - 7 * kDay, 10);
+  EXPECT_EQ(SaveSystem().LoadTask().ZhanLingStartTime, SaveSystem().LoadTime().StartTime);
+}
+
+TEST_F(DeveloperPanel, ClearingTheDataLeavesNothingToRestore) {
+  Use("Btn_AddMoney");
+  Use("Btn_AddMoney");
+  Use("Btn_ClearData");
+  EXPECT_TRUE(Loop::Current().Quitting());
+  EXPECT_TRUE(is_empty(play.DataFolder() / "SaveDataPrevious"));
+  play.Away(1);
+  EXPECT_EQ(DataManager().GetPropertyNum(PropertyPropertyType::TongQian), 0);
+  play.Expect("OpeningAnimationPanel");
+}
+
+}  // namespace
+}  // namespace wuguan
