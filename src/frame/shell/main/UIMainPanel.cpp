@@ -3,6 +3,7 @@
 #include "engine/system/Seam.h"
 #include "engine/system/Text.h"
 #include "frame/shell/handbook/BookPanel.h"
+#include "frame/shell/main/AttractGuestButton.h"
 #include "frame/shell/main/UIMoneyPanel.h"
 #include "frame/shell/settings/SettingPanel.h"
 #include "frame/ui/PanelKit.h"
@@ -26,6 +27,7 @@ void UIMainPanel::Init() {
   Seam<IMainScreenStrips>::Connect(*this, Life());
   ButtonAddListener();
   PanelDock::OpenPanel<UIMoneyPanel>();
+  Find("Ept_AttractGuest").Bind<AttractGuestButton>();
   PanelMoved(kAreaMainHall);
   Ept_GuestTalk.SetX(kTalkAwayX);
 

@@ -1,0 +1,81 @@
+#include "frame/shell/main/AttractGuestButton.h"
+
+#include <cmath>
+
+#include "engine/system/Seam.h"
+#include "frame/kit/AudioManager.h"
+#include "frame/kit/TimerSystem.h"
+#include "frame/ui/IGuestClock.h"
+#include "persistence/SaveSystem.h"
+
+namespace wuguan {
+namespace {
+
+constexpr float kRedrawSeconds = 0.05f;
+constexpr float kRestCheckSeconds = 1;
+// The period that the clock has during the rest, and the length of the rest.
+constexpr int kRestingPeriod = 300;
+constexpr double kRestSeconds = 3 * 60 * 60;
+// A press takes a third of the period off the wait, up to this much.
+constexpr float kPressesPerGuest = 3;
+constexpr float kMostSecondsPerPress = 30;
+constexpr float kBounceScale = 1.12f;
+constexpr float kBounceSeconds = 0.3f;
+
+// Runs `work` in the first fixed step, and then once in every period.
+void Every(Lifetime owner, float period, std::function<void()> work) {
+  Loop::Current().OnFixedStep(std::move(owner), [period, time = period, work = std::move(work)]() mutable {
+    if (time < period) {
+      time += Loop::kFixedStep;
+      return;
+    }
+    time = 0;
+    work();
+  });
+}
+
+}  // namespace
+
+void AttractGuestButton::Awake() {
+  Btn_AttractGuest.OnClick([this] { Attract(); });
+}
+
+void AttractGuestButton::Start() {
+  Every(Life(), kRedrawSeconds, [this] { ShowCountdown(); });
+  Every(Life(), kRestCheckSeconds, CheckRest);
+}
+
+void AttractGuestButton::Attract() {
+  bounce_.Kill();
+  Btn_AttractGuest.SetScale(kBounceScale);
+  bounce_ = Btn_AttractGuest.ScaleTo(1, kBounceSeconds).SetEase(Ease::OutBack);
+  AudioManager::Instance().PlayEffect("Music_AttractGuest");
+
+  IGuestClock* clock = Seam<IGuestClock>::Get();
+  if (!clock) return;
+  if (SaveSystem().LoadOthers().NormalGuestNum >= OthersSave::kNormalGuestLimit) {
+    return clock->OpenAttractGuestPanel();
+  }
+  const auto period = static_cast<float>(clock->GetNormalTimer());
+  clock->AddNormalTime(std::min(std::ceil(period / kPressesPerGuest), kMostSecondsPerPress));
+}
+
+void AttractGuestButton::ShowCountdown() const {
+  const IGuestClock* clock = Seam<IGuestClock>::Get();
+  Sld_AttractGuest.SetActive(clock != nullptr);
+  if (!clock) return;
+  const int period = clock->GetNormalTimer();
+  const float left = std::max(0.f, static_cast<float>(period) - clock->GetNormalTime());
+  Text_AttractGuest.Format(static_cast<int>(left), period);
+  Sld_AttractGuest.SetShare(left, period);
+}
+
+void AttractGuestButton::CheckRest() {
+  IGuestClock* clock = Seam<IGuestClock>::Get();
+  if (!clock || clock->GetNormalTimer() != kRestingPeriod) return;
+  if (TimerSystem::GetTime() - SaveSystem().LoadOthers().AttractGuestRestTime < kRestSeconds) return;
+  SaveSystem().SaveOtherResetNormalGuest();
+  clock->RefreshNormalGuestTimer();
+}
+
+}  // namespace wuguan
