@@ -40,7 +40,7 @@ Item {
         Label { objectName: "Text_WuGuanTask"; x: 18; y: 42 }
     }
     Column {
-        x: 16; y: 192
+        x: 16; y: 200
         spacing: 12
         Column { objectName: "SpecialGuest"; spacing: 12 }
         Column { objectName: "WuGuanEvent"; spacing: 12 }
@@ -57,21 +57,20 @@ Item {
 
     // As wide as the design canvas and flush with the screen's edge, behind which the list hides.
     Item {
-        anchors { left: parent.left; bottom: parent.bottom; bottomMargin: 300 }
-        width: 750; height: 264
+        y: 86; width: 750; height: 264
         Item {
             objectName: "ToDoList"
             visible: false
             x: -width; width: 404; height: parent.height
             transformOrigin: Item.Left
             Blocker {
-                anchors.fill: parent
+                width: parent.width; height: Math.max(76, entries.height) + 24
                 Picture { anchors { fill: parent; leftMargin: -24 } sprite: "ui_toast" }
-                Column { objectName: "Trans_ToDoList"; x: 10; y: 12; spacing: 6 }
+                Column { id: entries; objectName: "Trans_ToDoList"; x: 10; y: 12; spacing: 6 }
             }
             RoundButton {
                 objectName: "Btn_ToDoList"
-                anchors { left: parent.right; leftMargin: 6; verticalCenter: parent.verticalCenter }
+                anchors { left: parent.right; leftMargin: 12 }
                 width: 80
                 glyph: "glyph_todo"
                 row: "UIMainPanel.ToDo"

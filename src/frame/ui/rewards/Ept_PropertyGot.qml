@@ -5,7 +5,7 @@ import Engine
 Item {
     id: cell
     property bool named: true
-    // Puts a light tag behind the count.
+    // The count is dark on a light tag, rather than light on a dark one.
     property bool tagged: false
 
     width: 112; height: width + (named ? 36 : 0)
@@ -24,21 +24,21 @@ Item {
         Picture { objectName: "Img_Frame"; anchors.fill: parent; sprite: "EquipmentPZ_6" }
     }
     Item {
-        anchors { right: box.right; bottom: box.bottom; rightMargin: 8; bottomMargin: 4 }
+        anchors { right: box.right; bottom: box.bottom; rightMargin: 11; bottomMargin: 4 }
         width: 160; height: 32
         Rectangle {
-            visible: cell.tagged
+            visible: count.text !== ""
             anchors { right: parent.right; rightMargin: -5; verticalCenter: parent.verticalCenter }
             width: count.contentWidth + 10; height: 28
             radius: 8
-            color: Theme.paper
+            color: cell.tagged ? Theme.paper : "#cc1c1411"
         }
         Label {
             id: count
             objectName: "Text_PropertyNum"
             row: "Ept_PropertyGot.Count"
             anchors.fill: parent
-            size: cell.width < 100 ? Theme.smallSize : 26
+            size: cell.width < 100 ? Theme.smallSize : 24
             horizontalAlignment: Text.AlignRight
             outlined: !cell.tagged
         }
