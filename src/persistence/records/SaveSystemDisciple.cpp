@@ -42,7 +42,15 @@ std::vector<std::string>* DiscipleSave::Embattles(int index) {
   return index >= 1 && index <= kFormations ? formations[index - 1] : nullptr;
 }
 
-DiscipleSave SaveSystemDisciple::LoadDisciple() const { return LoadRecord<DiscipleSave>(); }
+DiscipleSave SaveSystemDisciple::LoadDisciple() const {
+  DiscipleSave save = LoadRecord<DiscipleSave>();
+  // A letter whose writer has gone could never be opened, and would hold its place for good.
+  std::erase_if(save.Letters, [&](const LetterType& letter) {
+    return std::ranges::find(save.DiscipleDatas, letter.DiscipleID, &DiscipleData::ID) ==
+           save.DiscipleDatas.end();
+  });
+  return save;
+}
 
 void SaveSystemDisciple::SaveDiscipleData(const DiscipleSave& save) const { SaveRecord(save); }
 

@@ -2,6 +2,7 @@
 
 #include "frame/ui/GameToolsSystem.h"
 #include "hall/scene/GestureSystem.h"
+#include "progress/letters/LetterPanel.h"
 
 namespace wuguan {
 
@@ -9,6 +10,7 @@ void TownPanel::Init() {
   IPanel::Init();
   OnLandmark("Btn_CastSwordMountain", [] { GestureSystem::Instance().PanelMove(kAreaForge, 0); });
   OnLandmark("Btn_MartialClub", [] { GestureSystem::Instance().PanelMove(kAreaMainHall, 0); });
+  OnLandmark("Btn_Letter", [] { PanelKit::OpenPanel<LetterPanel>(); });
   OnLandmark("Btn_Escort", [] { GameToolsSystem::Tip(ExcelTextType::EscortBuilding); });
 }
 
