@@ -1,0 +1,6 @@
+import QtQuick
+import Engine
+
+Picture {
+    width: 88; height: 88
+}
