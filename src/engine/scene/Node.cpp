@@ -97,6 +97,8 @@ void Node::SetParent(Node parent) const {
   if (Parent() == parent) return SetAsLastSibling();
   const Vec2 position = Position();
   state->Unpin();
+  // A row or a column sets only one coordinate of its children, and leaves the other as it finds it.
+  state->item.setPosition({});
   state->item.setParentItem(parent.Item());
   state->item.setParent(parent.Item());
   state->Pin(position);
