@@ -77,7 +77,7 @@ TEST(Letters, ALetterIsWrittenAnsweredToItsEndAndReadAgainFromTheBook) {
   play.Away(1);
   RunScript(play, R"(
     enter
-    tap Btn_Up
+    tap Btn_InsideDoor
     wait 1
     tap TownPanel/Btn_Letter
     tap Btn_WhiteLetter
@@ -94,7 +94,7 @@ TEST(Letters, ALetterIsWrittenAnsweredToItsEndAndReadAgainFromTheBook) {
   RunScript(play, R"(
     away 60
     enter
-    tap Btn_Up
+    tap Btn_InsideDoor
     wait 1
     tap TownPanel/Btn_Letter
     expect Ept_LetterDisciple1/Ept_Empty
