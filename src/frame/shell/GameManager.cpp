@@ -11,6 +11,7 @@
 #include "frame/shell/unlocks/UnlockSystem.h"
 #include "frame/ui/PanelDock.h"
 #include "frame/ui/widgets/MyButton.h"
+#include "hall/guests/PeopleSystem.h"
 #include "hall/rangers/RangerSystem.h"
 #include "hall/scene/CanvasAdapt.h"
 #include "online/adverts/ADSystem.h"
@@ -64,7 +65,7 @@ void GameManager::StartServices() {
 
 void GameManager::PlaceHall() { FactoryManager::GetTemplateScriptSync<MainPanel>(canvas_).Init(); }
 
-void GameManager::PrepareGuests() {}
+void GameManager::PrepareGuests() { PeopleSystem::Instance().Init(); }
 
 void GameManager::OpenHall() {
   const MainPanel& hall = *MainPanel::Current();
@@ -77,6 +78,7 @@ void GameManager::OpenHall() {
 }
 
 void GameManager::StartPlay() {
+  PeopleSystem::Instance().Enable();
   AudioManager::Instance().Init();
   if (auto* loading = PanelDock::GetPanel<LoadPanel>()) loading->Close();
   hallReady_ = true;

@@ -9,6 +9,7 @@
 #include "hall/scene/cells/PatriarchTemplePanel.h"
 #include "hall/scene/cells/ScriptureLibraryPanel.h"
 #include "hall/scene/cells/TigerHallPanel.h"
+#include "hall/walkers/Trans_MoveableArea.h"
 #include "persistence/SaveSystem.h"
 #include "persistence/seams/TaskCounter.h"
 #include "tables/facilities/PropertySheShi.h"
@@ -104,6 +105,8 @@ void BuildSystem::BuildingFinal(const PropertySheShi& row) {
 }
 
 void BuildSystem::FunctionOpen(const PropertySheShi& row) {
+  if (kMachines.Hold(row) && MainPanel::Current())
+    Trans_MoveableArea::Instance().AddExercise(row.GetPosition() - 1);
   if (kTreasureBowl.Hold(row)) SaveSystem().SaveCurrencyOpenJuBaoPeng();
 }
 

@@ -4,6 +4,7 @@
 #include "frame/ui/CanvasFit.h"
 #include "frame/ui/UIRoot.h"
 #include "hall/scene/IPanel.h"
+#include "hall/walkers/PathfindingSystem.h"
 
 namespace wuguan {
 
@@ -24,6 +25,7 @@ void CanvasAdapt::Adapt(const MainPanel& hall) {
   separate(hall.Image_Rap_MS, kMainHallCell, kLibraryCell);
 
   UIRoot::Instance().SetResolution(kDesignSize.x, kDesignSize.y, fit.Match());
+  PathfindingSystem::Instance().ASterScan();
 }
 
 }  // namespace wuguan

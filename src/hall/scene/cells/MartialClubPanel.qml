@@ -2,6 +2,9 @@ import QtQuick
 import Engine
 
 HallCell {
+    // Where a paying guest stands, measured from the top left of the facility's picture.
+    component VisitSpot: Item { x: -25; y: 151 }
+
     backdrop: "Place_Hall"
 
     CellPoint { objectName: "Trans_BornPos"; at: "60,545" }
@@ -35,9 +38,16 @@ HallCell {
         FacilitySlot { objectName: "Position4"; foot: "-205,-315"; box: "156x200" }
         FacilitySlot { objectName: "Position5"; foot: "30,-315"; box: "156x200" }
         FacilitySlot { objectName: "Position6"; foot: "265,-315"; box: "156x200" }
-        FacilitySlot { objectName: "Position7"; foot: "-205,-485"; box: "160x170" }
-        FacilitySlot { objectName: "Position8"; foot: "30,-485"; box: "160x170" }
-        FacilitySlot { objectName: "Position9"; foot: "265,-485"; box: "160x170" }
+        FacilitySlot { objectName: "Position7"; foot: "-205,-485"; box: "160x170"; VisitSpot {} }
+        FacilitySlot { objectName: "Position8"; foot: "30,-485"; box: "160x170"; VisitSpot {} }
+        FacilitySlot { objectName: "Position9"; foot: "265,-485"; box: "160x170"; VisitSpot {} }
+
+        CellPoint { objectName: "Exercise1"; at: "-290,-121" }
+        CellPoint { objectName: "Exercise2"; at: "-60,-121" }
+        CellPoint { objectName: "Exercise3"; at: "175,-121" }
+        CellPoint { objectName: "Exercise4"; at: "-290,-331" }
+        CellPoint { objectName: "Exercise5"; at: "-60,-331" }
+        CellPoint { objectName: "Exercise6"; at: "175,-331" }
     }
     CellPoint { objectName: "Trans_TreasureBowl"; at: "280,55" }
 }

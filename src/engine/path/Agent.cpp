@@ -1,0 +1,89 @@
+#include "engine/path/Agent.h"
+
+#include <limits>
+
+#include "engine/system/Loop.h"
+
+namespace wuguan {
+namespace {
+
+// Places that lie closer than this differ only by rounding.
+constexpr float kSamePlace = 0.5f;
+constexpr float kEndReachedDistance = 10;
+
+}  // namespace
+
+void Agent::SetDestination(Vec2 destination) {
+  if (destination_ && Distance(*destination_, destination) < kSamePlace) return;
+  destination_ = destination;
+  stale_ = true;
+}
+
+void Agent::ClearDestination() {
+  destination_.reset();
+  route_.clear();
+  next_ = 0;
+  stale_ = false;
+  velocity_ = {};
+  speed_ = 0;
+}
+
+float Agent::RemainingDistance() const {
+  if (stale_) return std::numeric_limits<float>::infinity();
+  float length = 0;
+  for (std::size_t i = next_; i < route_.size(); ++i)
+    length += Distance(i == next_ ? leftAt_ : route_[i - 1], route_[i]);
+  return length;
+}
+
+bool Agent::ReachedDestination() const {
+  return destination_ && ReachedEndOfPath() && Distance(Position(), *destination_) <= kEndReachedDistance;
+}
+
+void Agent::OnDisable() {
+  ClearDestination();
+  CanMove = CanSearch = true;
+}
+
+void Agent::Update() {
+  velocity_ = {};
+  speed_ = 0;
+  if (!destination_ || ReachedEndOfPath() || (!CanMove && !stale_)) return;
+
+  const Vec2 origin = Origin();
+  const Vec2 from = origin + Self().Position();
+  stale_ = stale_ || routeRevision_ != graph_.Revision() || Distance(from, leftAt_) > kSamePlace;
+  if (stale_ && !CanSearch) return;
+  if (std::exchange(stale_, false)) {
+    route_ = graph_.Search(from, *destination_);
+    routeRevision_ = graph_.Revision();
+    next_ = 0;
+  }
+  leftAt_ = from;
+
+  const float seconds = Loop::Current().DeltaTime();
+  if (!CanMove || seconds <= 0) return;
+  for (float stride = MaxSpeed * seconds; next_ < route_.size(); ++next_) {
+    const float gap = Distance(leftAt_, route_[next_]);
+    if (gap > stride) {
+      leftAt_ = leftAt_ + (route_[next_] - leftAt_) * (stride / gap);
+      break;
+    }
+    stride -= gap;
+    leftAt_ = route_[next_];
+  }
+  Self().SetPosition(leftAt_ - origin);
+  velocity_ = (leftAt_ - from) / seconds;
+  speed_ = velocity_.Length();
+}
+
+Vec2 Agent::Origin() const {
+  if (Node parent = Self().Parent(); parent != parent_ || originRevision_ != graph_.Revision()) {
+    origin_ = PlaceOf(parent);
+    originRevision_ = graph_.Revision();
+    parent_ = std::move(parent);
+  }
+  return origin_;
+}
+
+}  // namespace wuguan

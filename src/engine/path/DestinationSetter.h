@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/path/Agent.h"
+
+namespace wuguan {
+
+// Keeps an agent's destination on a node, following it as it moves within its parent.
+class DestinationSetter : public Component {
+ public:
+  DestinationSetter(Node node, Agent& agent) : Component(std::move(node)), agent_(agent) {}
+
+  // Without a target the agent keeps its last destination.
+  void SetTarget(Node target, Vec2 offset = {});
+  const Node& Target() const { return target_; }
+
+  // Shrinks the offset when it is below 1.
+  float ScaleFactor = 1;
+
+ private:
+  void OnDisable() override { SetTarget({}); }
+  void Update() override;
+  void Aim();
+
+  Agent& agent_;
+  Node target_;
+  Vec2 offset_;
+  Vec2 aimedAt_;
+};
+
+}  // namespace wuguan

@@ -1,0 +1,90 @@
+#include "engine/path/PointGraph.h"
+
+#include <algorithm>
+#include <limits>
+#include <queue>
+
+namespace wuguan {
+namespace {
+
+constexpr float kUnreached = std::numeric_limits<float>::infinity();
+
+float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
+
+Vec2 NearestBetween(Vec2 a, Vec2 b, Vec2 position) {
+  const Vec2 way = b - a;
+  return a == b ? a : Lerp(a, b, std::clamp(Dot(position - a, way) / Dot(way, way), 0.f, 1.f));
+}
+
+}  // namespace
+
+int PointGraph::Add(Vec2 position) {
+  points_.push_back({position, {}});
+  return Count() - 1;
+}
+
+void PointGraph::Link(int a, int b) {
+  points_.at(a).neighbours.push_back(b);
+  points_.at(b).neighbours.push_back(a);
+}
+
+void PointGraph::Clear() {
+  points_.clear();
+  ++revision_;
+}
+
+template <class Filter>
+PointGraph::Spot PointGraph::Nearest(Vec2 position, Filter accepts) const {
+  Spot nearest;
+  float least = kUnreached;
+  for (int a = 0; a < Count(); ++a) {
+    for (const int b : points_[a].neighbours) {
+      if (b < a || !accepts(a)) continue;
+      const Vec2 spot = NearestBetween(Position(a), Position(b), position);
+      if (const float gap = Dot(spot - position, spot - position); gap < least) {
+        least = gap;
+        nearest = {a, b, spot};
+      }
+    }
+  }
+  return nearest;
+}
+
+std::vector<Vec2> PointGraph::Search(Vec2 from, Vec2 to) const {
+  const Spot start = Nearest(from, [](int) { return true; });
+  if (start.a < 0) return {};
+
+  // The goal depends on what can be reached, so the search covers all of that instead of aiming at it.
+  std::vector<float> cost(points_.size(), kUnreached);
+  std::vector<int> cameFrom(points_.size(), -1);
+  using Entry = std::pair<float, int>;
+  std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
+  const auto reach = [&](int point, int previous, float length) {
+    if (length >= cost[point]) return;
+    cost[point] = length;
+    cameFrom[point] = previous;
+    open.emplace(length, point);
+  };
+  for (const int end : {start.a, start.b}) reach(end, -1, Distance(start.position, Position(end)));
+  while (!open.empty()) {
+    const int point = open.top().second;
+    open.pop();
+    for (const int next : points_[point].neighbours)
+      reach(next, point, cost[point] + Distance(Position(point), Position(next)));
+  }
+
+  const Spot goal = Nearest(to, [&](int point) { return cost[point] != kUnreached; });
+  std::vector<Vec2> corners{goal.position};
+  if (goal.a != start.a || goal.b != start.b) {
+    const auto through = [&](int point) { return cost[point] + Distance(Position(point), goal.position); };
+    for (int point = through(goal.a) <= through(goal.b) ? goal.a : goal.b; point >= 0;
+         point = cameFrom[point])
+      corners.push_back(Position(point));
+  }
+  corners.push_back(start.position);
+  corners.erase(std::unique(corners.begin(), corners.end()), corners.end());
+  std::ranges::reverse(corners);
+  return corners;
+}
+
+}  // namespace wuguan

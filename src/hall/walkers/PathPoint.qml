@@ -1,0 +1,4 @@
+import QtQuick
+
+// A point of the hall's ways. It draws nothing.
+Item {}
