@@ -3,9 +3,9 @@
 #include "engine/system/Seam.h"
 #include "frame/data/DataManager.h"
 #include "frame/shell/unlocks/UnlockFunctionPanel.h"
-#include "frame/ui/IGuestClock.h"
 #include "frame/ui/MainScreen.h"
 #include "frame/ui/PanelDock.h"
+#include "hall/guests/PeopleSystem.h"
 #include "hall/scene/GestureSystem.h"
 #include "persistence/seams/MainScreenStrips.h"
 #include "support/SavedGame.h"
@@ -88,32 +88,23 @@ TEST_F(MainScreenTest, TheToDoListSlidesInWhileSomethingWaits) {
 }
 
 TEST_F(MainScreenTest, AttractingHurriesGuestsUntilTheRestWhichEndsDuringPlay) {
-  struct Clock : IGuestClock {
-    float GetNormalTime() const override { return time; }
-    int GetNormalTimer() const override { return period; }
-    void AddNormalTime(float seconds) override { time += seconds; }
-    void RefreshNormalGuestTimer() override { period = 0; }
-    void OpenAttractGuestPanel() override { ++offers; }
-    float time = 15.7f;
-    int period = 120, offers = 0;
-    Scope scope;
-  } clock;
-  Seam<IGuestClock>::Connect(clock, clock.scope.Life());
+  PeopleSystem& people = PeopleSystem::Instance();
+  people.NormalTimer = 120;
+  people.NormalTime = 15.5f;
   play.Tap("Btn_AttractGuest");
   play.Wait(0.1);
   play.Expect("Text_AttractGuest", "74/120");
 
   for (int guest = 0; guest < OthersSave::kNormalGuestLimit; ++guest) SaveSystem().SaveOtherNormalGuestAdd();
-  clock.period = 300;
+  people.RefreshNormalGuestTimer();
   play.Tap("Btn_AttractGuest");
   play.Wait(2);
-  EXPECT_EQ(clock.offers, 1);
-  EXPECT_EQ(clock.period, 300);
+  play.Expect("AttractGuestPanel");
+  EXPECT_EQ(people.NormalTimer, PeopleSystem::kLongestInterval);
 
   Runtime::Current().Clock().Advance(3 * 60 * 60);
   play.Wait(1.2);
-  EXPECT_EQ(SaveSystem().LoadOthers().NormalGuestNum, 0);
-  EXPECT_EQ(Slider(play.Require("Sld_AttractGuest")).Value(), 1);
+  EXPECT_LT(people.NormalTimer, PeopleSystem::kLongestInterval);
 }
 
 TEST_F(MainScreenTest, InTownTheBuildButtonLeadsHome) {

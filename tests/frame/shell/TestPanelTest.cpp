@@ -5,6 +5,7 @@
 #include "engine/system/Device.h"
 #include "frame/data/DataManager.h"
 #include "frame/kit/Language.h"
+#include "hall/guests/PeopleSystem.h"
 #include "online/adverts/ADSystem.h"
 #include "playtest/Playtest.h"
 #include "support/SavedGame.h"
@@ -51,7 +52,10 @@ TEST_F(DeveloperPanel, GoesAlongIntoTheHallAndItsLanguageSurvivesARestart) {
   play.Expect("Btn_AttractGuest", "招揽客人");
   Use("Tog_SeeAd");
   EXPECT_FALSE(ADSystem::Instance().OpenAd);
+  Use("Tog_AddPepple");
+  EXPECT_FALSE(PeopleSystem::Instance().AddPeople);
   Use("Btn_AddReputation");
+  EXPECT_TRUE(PeopleSystem::Instance().AddSpeicalGuest);
   play.Expect("UnlockFunctionPanel");
   play.Away(1);
   EXPECT_EQ(DisplayLanguage(), Language::SimplifiedChinese);

@@ -7,6 +7,7 @@
 #include "frame/shell/developer/DeveloperActions.h"
 #include "frame/ui/GameToolsSystem.h"
 #include "frame/ui/PanelDock.h"
+#include "hall/guests/PeopleSystem.h"
 #include "online/adverts/ADSystem.h"
 #include "persistence/SaveSystem.h"
 
@@ -28,6 +29,10 @@ void TestPanel::ButtonAddListener() {
   Tog_SeeAd.OnChange([](bool on) {
     if (auto* adverts = Runtime::Find<ADSystem>()) adverts->OpenAd = on;
   });
+  if (InHall()) Tog_AddPepple.SetOn(PeopleSystem::Instance().AddPeople);
+  Tog_AddPepple.OnChange([](bool on) {
+    if (InHall()) PeopleSystem::Instance().AddPeople = on;
+  });
   IF_AddProperty.OnEndEdit([this](const std::string& id) {
     DeveloperActions::AddProperty(id);
     CloseSelf();
@@ -37,6 +42,9 @@ void TestPanel::ButtonAddListener() {
                   [] { DataManager().AddProperty(PropertyPropertyType::TongQian, kMoneyGrant); });
   OnClickAndClose("Btn_AddDiscipleSuiPian", DeveloperActions::AddDiscipleSuiPian);
   OnClickAndClose("Btn_AddFirstDIsciple", [] { SaveSystem().AddFirstDiscipleTransNum(kTraineeGrant); });
+  OnClickAndClose("Btn_AddOnePeople", [] {
+    if (InHall()) PeopleSystem::Instance().MakePeople(PeopleType::NormalGuest);
+  });
   OnClickAndClose("Btn_OpenConsole", ConsoleOverlay::Show);
   OnClickAndClose("Btn_CopyFile", [] {
     DeveloperActions::CopySavesToClipboard();

@@ -2,10 +2,12 @@
 
 #include <cmath>
 
-#include "engine/system/Seam.h"
+#include "engine/system/Loop.h"
 #include "frame/kit/AudioManager.h"
 #include "frame/kit/TimerSystem.h"
-#include "frame/ui/IGuestClock.h"
+#include "frame/ui/PanelDock.h"
+#include "hall/guests/AttractGuestPanel.h"
+#include "hall/guests/PeopleSystem.h"
 #include "persistence/SaveSystem.h"
 
 namespace wuguan {
@@ -13,8 +15,6 @@ namespace {
 
 constexpr float kRedrawSeconds = 0.05f;
 constexpr float kRestCheckSeconds = 1;
-// The period that the clock has during the rest, and the length of the rest.
-constexpr int kRestingPeriod = 300;
 constexpr double kRestSeconds = 3 * 60 * 60;
 // A press takes a third of the period off the wait, up to this much.
 constexpr float kPressesPerGuest = 3;
@@ -51,31 +51,29 @@ void AttractGuestButton::Attract() {
   bounce_ = Btn_AttractGuest.ScaleTo(1, kBounceSeconds).SetEase(Ease::OutBack);
   AudioManager::Instance().PlayEffect("Music_AttractGuest");
 
-  IGuestClock* clock = Seam<IGuestClock>::Get();
-  if (!clock) return;
   if (SaveSystem().LoadOthers().NormalGuestNum >= OthersSave::kNormalGuestLimit) {
-    return clock->OpenAttractGuestPanel();
+    PanelDock::OpenPanel<AttractGuestPanel>();
+    return;
   }
-  const auto period = static_cast<float>(clock->GetNormalTimer());
-  clock->AddNormalTime(std::min(std::ceil(period / kPressesPerGuest), kMostSecondsPerPress));
+  PeopleSystem& people = PeopleSystem::Instance();
+  const auto period = static_cast<float>(people.NormalTimer);
+  people.NormalTime += std::min(std::ceil(period / kPressesPerGuest), kMostSecondsPerPress);
 }
 
 void AttractGuestButton::ShowCountdown() const {
-  const IGuestClock* clock = Seam<IGuestClock>::Get();
-  Sld_AttractGuest.SetActive(clock != nullptr);
-  if (!clock) return;
-  const int period = clock->GetNormalTimer();
-  const float left = std::max(0.f, static_cast<float>(period) - clock->GetNormalTime());
+  const PeopleSystem& people = PeopleSystem::Instance();
+  const int period = people.NormalTimer;
+  const float left = std::max(0.f, static_cast<float>(period) - people.NormalTime);
   Text_AttractGuest.Format(static_cast<int>(left), period);
   Sld_AttractGuest.SetShare(left, period);
 }
 
 void AttractGuestButton::CheckRest() {
-  IGuestClock* clock = Seam<IGuestClock>::Get();
-  if (!clock || clock->GetNormalTimer() != kRestingPeriod) return;
+  PeopleSystem& people = PeopleSystem::Instance();
+  if (people.NormalTimer != PeopleSystem::kLongestInterval) return;
   if (TimerSystem::GetTime() - SaveSystem().LoadOthers().AttractGuestRestTime < kRestSeconds) return;
   SaveSystem().SaveOtherResetNormalGuest();
-  clock->RefreshNormalGuestTimer();
+  people.RefreshNormalGuestTimer();
 }
 
 }  // namespace wuguan

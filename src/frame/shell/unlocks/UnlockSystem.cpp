@@ -3,6 +3,7 @@
 #include "engine/system/Seam.h"
 #include "frame/shell/unlocks/UnlockFunctionPanel.h"
 #include "frame/ui/MainScreen.h"
+#include "hall/guests/PeopleSystem.h"
 #include "hall/scene/GestureSystem.h"
 #include "hall/scene/MainPanel.h"
 #include "hall/scene/cells/PatriarchTemplePanel.h"
@@ -69,7 +70,8 @@ void UnlockSystem::Unlock(GameFunction function) {
       return;
     case GameFunction::DailyChallenge: return hall.Town.Ept_RedPoint_DailyChallenge.SetActive(true);
     case GameFunction::ZhanLing: return MainScreen::Element("Btn_ZhanLing").SetActive(true);
-    default: return;
+    case GameFunction::HallEvents: return PeopleSystem::Instance().OpenWuGuanEvent();
+    case GameFunction::SpecialGuests: return PeopleSystem::Instance().OpenSpecialGuest();
   }
 }
 
@@ -77,6 +79,8 @@ void UnlockSystem::Welcome(GameFunction function) {
   switch (function) {
     case GameFunction::Letters: return SaveSystem().SaveDiscipleAddLetter();
     case GameFunction::ForgeMountain: return ForgeDisplay::RefreshHangUpTime();
+    case GameFunction::HallEvents: return PeopleSystem::Instance().OpenWuGuanEvent(/*atOnce=*/true);
+    case GameFunction::SpecialGuests: return PeopleSystem::Instance().OpenSpecialGuest(/*atOnce=*/true);
     default: return;
   }
 }
