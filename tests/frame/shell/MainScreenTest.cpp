@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "combat/forge/CastPanel.h"
 #include "engine/system/Seam.h"
 #include "frame/data/DataManager.h"
 #include "frame/shell/unlocks/UnlockFunctionPanel.h"
 #include "frame/ui/MainScreen.h"
 #include "frame/ui/PanelDock.h"
+#include "frame/ui/PanelKit.h"
 #include "hall/guests/PeopleSystem.h"
 #include "hall/scene/GestureSystem.h"
 #include "persistence/seams/MainScreenStrips.h"
@@ -116,8 +118,12 @@ TEST_F(MainScreenTest, InTownTheBuildButtonLeadsHome) {
   play.Expect("Btn_BuildingMenu", "建造");
 }
 
-TEST_F(MainScreenTest, UnlockingTheForgeStartsMiningOnceOnly) {
+TEST_F(MainScreenTest, TheForgeNamesItsLevelAndItsUnlockStartsMiningOnceOnly) {
+  EXPECT_FALSE(PanelKit::OpenPanel<CastPanel>());
+  play.Wait(0.2);
+  play.Expect("TipPanel", "7級");
   DataManager().AddReputation(1790);
+  EXPECT_TRUE(PanelKit::OpenPanel<CastPanel>());
   const double start = SaveSystem().LoadMine().HangUpStartTime;
   EXPECT_GE(start, Playtest::Setup().now);
   play.Away(5);
