@@ -1,0 +1,18 @@
+#include "combat/ladder/Ept_DailyChallengeEnemy.h"
+
+#include "combat/battle/FighterLook.h"
+#include "tables/ladder/PropertyQiecuoLevel.h"
+
+namespace wuguan {
+
+void Ept_DailyChallengeEnemy::Init(const PropertyQiecuoLevel& row, int currentLevel) const {
+  const bool beaten = row.GetID() < currentLevel;
+  Ept_Head.Init(FighterLook(row.Name()).Head(), {});
+  Ept_Head.SetGrey(beaten);
+  Text_Level.Format(row.GetID());
+  Text_Rival.SetText(row.Name());
+  Ept_Choice.SetActive(row.GetID() == currentLevel);
+  Ept_Kill.SetActive(beaten);
+}
+
+}  // namespace wuguan
