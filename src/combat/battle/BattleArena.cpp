@@ -49,7 +49,8 @@ Tween BattleArena::Fight(const Bout& bout, float seconds) const {
           ring_.Strike(attacker, kBlows[stat]);
         })
         .AppendInterval(Ring::kWindUpSeconds)
-        .AppendCallback([this, attacker, margin] { ring_.Land(attacker, static_cast<int>(std::lround(margin)), true); })
+        .AppendCallback(
+            [this, attacker, margin] { ring_.Land(attacker, static_cast<int>(std::lround(margin)), true); })
         .AppendInterval(blowSeconds - Ring::kWindUpSeconds);
   }
   return fight.AppendCallback([this, winner = bout.Winner()] { Finish(winner); });

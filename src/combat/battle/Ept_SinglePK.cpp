@@ -13,8 +13,10 @@ Ept_SinglePK::Corner Ept_SinglePK::FindCorner(const std::string& side) const {
     return StatRow{Find("Img_" + side + stat), Find("Text_" + side + stat),
                    Find("Img_" + side + stat + "PerfectPlay")};
   };
-  return {&Find("Ept_" + side).Bind<FighterHead>(), Find("Img_" + side + "WinOrLose"),
-          Find("Text_" + side + "Counter"), {row("Wai"), row("Nei"), row("Qing")}};
+  return {&Find("Ept_" + side).Bind<FighterHead>(),
+          Find("Img_" + side + "WinOrLose"),
+          Find("Text_" + side + "Counter"),
+          {row("Wai"), row("Nei"), row("Qing")}};
 }
 
 Tween Ept_SinglePK::Init(const Bout& bout, const Fighter& disciple, const Fighter& enemy) const {
@@ -49,7 +51,8 @@ void Ept_SinglePK::Begin(const Bout& bout) const {
     for (const Stat stat : kStats) corners_[side].rows[stat].perfect.SetActive(corner.Perfect[stat]);
     Ept_Buff::AddAll(strips_, side, corner.Used);
     for (const PropertySkillType& buff : corner.Used) {
-      Log::Info("{}第{}局：{}持续{}局", side == Side::Mine ? "" : "敌人：", Self().SiblingIndex() + 1, buff.Name, buff.Times);
+      Log::Info("{}第{}局：{}持续{}局", side == Side::Mine ? "" : "敌人：", Self().SiblingIndex() + 1,
+                buff.Name, buff.Times);
     }
   }
 }

@@ -15,7 +15,8 @@ Fighters MyHall::Team() {
   const std::vector<Skill> talents = ZhangMenSystem().GetUsingTalentsNotNull();
   Fighters team;
   for (const std::string& id : SaveSystem().DiscipleGetEmbattle()) {
-    if (const DiscipleData* disciple = LiveRoster::FindDiscipleData(id)) team.emplace_back(*disciple, talents);
+    if (const DiscipleData* disciple = LiveRoster::FindDiscipleData(id))
+      team.emplace_back(*disciple, talents);
   }
   return team;
 }

@@ -89,10 +89,13 @@ void PKPanel::BeginBout(int index) {
   }
   const float from = Ept_Bouts.Progress();
   const float to = static_cast<float>(index) / static_cast<float>(round.Bouts.size() - 1);
-  Tween::To(Life(), kScrollSeconds, [this, from, to](float share) { Ept_Bouts.SetProgress(Lerp(from, to, share)); });
+  Tween::To(Life(), kScrollSeconds,
+            [this, from, to](float share) { Ept_Bouts.SetProgress(Lerp(from, to, share)); });
 }
 
-void PKPanel::RoundDone() { index_ == std::ssize(report_.Rounds) ? TheMatchBattleEnd() : CountDown(kNextRoundIn); }
+void PKPanel::RoundDone() {
+  index_ == std::ssize(report_.Rounds) ? TheMatchBattleEnd() : CountDown(kNextRoundIn);
+}
 
 void PKPanel::RollRoundNumber() {
   Text_LastRound.Format(index_ - 1);

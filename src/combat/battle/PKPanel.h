@@ -44,7 +44,8 @@ class PKPanel : public Panel<PKPanelData> {
   Tween countDown_;
 
   BattleArena& arena_ = Find("Ept_Arena").Bind<BattleArena>();
-  BySide<HallBanner*> banners_{&Find("Ept_MyHall").Bind<HallBanner>(), &Find("Ept_EnemyHall").Bind<HallBanner>()};
+  BySide<HallBanner*> banners_{&Find("Ept_MyHall").Bind<HallBanner>(),
+                               &Find("Ept_EnemyHall").Bind<HallBanner>()};
   BySide<MyText> scores_{Find("Text_MyScore"), Find("Text_EnemyScore")};
   BySide<Image> verdicts_{Find("Img_MyResult"), Find("Img_EnemyResult")};
   BySide<Node> strips_{Find("Trans_MyRoundBuff"), Find("Trans_EnemyRoundBuff")};

@@ -1,4 +1,5 @@
-// Tries fighters' skills and talents at the six moments of a team battle, and grants those that fire as buffs.
+// Tries fighters' skills and talents at the six moments of a team battle, and grants those that fire as
+// buffs.
 #pragma once
 
 #include <functional>

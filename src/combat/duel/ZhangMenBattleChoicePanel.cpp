@@ -24,7 +24,8 @@ void ZhangMenBattleChoicePanel::OnOpen() {
 }
 
 void ZhangMenBattleChoicePanel::Accept() {
-  if (!GameToolsSystem::EmbattleFullDisciple()) return GameToolsSystem::Tip(ExcelTextType::LackEmbattleDisciple);
+  if (!GameToolsSystem::EmbattleFullDisciple())
+    return GameToolsSystem::Tip(ExcelTextType::LackEmbattleDisciple);
   PanelDock::OpenPanel<ZhangMenBattlePanel>(Data());
   CloseSelf();
 }

@@ -72,7 +72,8 @@ void EmbattlePanel::RefreshDisciple() {
   const std::vector<DiscipleData> candidates = formation_.Candidates(element_);
   for (const DiscipleData& disciple : candidates) {
     const auto add = [this, id = disciple.ID] { Edit([&id](Formation& shown) { return shown.Add(id); }); };
-    FactoryManager::GetTemplateScriptSync<Ept_SinglePkPeople>(list).Init(disciple, formation_.Holds(disciple.ID), add);
+    FactoryManager::GetTemplateScriptSync<Ept_SinglePkPeople>(list).Init(disciple,
+                                                                         formation_.Holds(disciple.ID), add);
   }
   Text_Empty.SetActive(candidates.empty());
   Text_Empty.Text(element_ == 0 ? 0 : 1);

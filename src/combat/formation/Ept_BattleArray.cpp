@@ -46,15 +46,18 @@ void Ept_BattleArray::Init(const Formation& formation) {
 void Ept_BattleArray::EmbattleEffectInit(const Fighters& members) const {
   Text_Power.Format(PowerOf(members));
   const ElementBonus bonus = ElementBonus::Of(members);
-  const PropertyWuXing* countered = bonus ? PropertyWuXingManager::Load().Find(bonus.Element->KeZhi()) : nullptr;
+  const PropertyWuXing* countered =
+      bonus ? PropertyWuXingManager::Load().Find(bonus.Element->KeZhi()) : nullptr;
   Img_Effect.SetActive(countered);
   Text_Effect.SetActive(countered);
   Text_NoEffect.SetActive(!countered);
   if (!countered) return;
 
   Img_Effect.SetSprite(FighterLook::ElementIcon(bonus.Element->GetID()));
-  const std::string lineUp = UITextManager::Get().Row("Formation.Members").Format(
-      MakeTextArguments(bonus.Element->Name()), bonus.Members - ElementBonus::kLeastMembers);
+  const std::string lineUp =
+      UITextManager::Get()
+          .Row("Formation.Members")
+          .Format(MakeTextArguments(bonus.Element->Name()), bonus.Members - ElementBonus::kLeastMembers);
   Text_Effect.Format(lineUp, countered->Name(), bonus.Percent);
 }
 

@@ -29,7 +29,9 @@ std::vector<PropertyType> StacksOf(const RowList<PropertyQiecuoBonus>& rows) {
   return stacks;
 }
 
-void RefreshDot(RedPointTreeDetailType detail) { RedPoints::Refresh(RedPointTreeType::DailyChallenge, detail); }
+void RefreshDot(RedPointTreeDetailType detail) {
+  RedPoints::Refresh(RedPointTreeType::DailyChallenge, detail);
+}
 
 }  // namespace
 

@@ -4,10 +4,12 @@
 
 namespace wuguan {
 
-void Ept_DailyChallengeBuff::Init(const PropertyQiecuoBuff& row, int level, std::function<void()> onTap) const {
+void Ept_DailyChallengeBuff::Init(const PropertyQiecuoBuff& row, int level,
+                                  std::function<void()> onTap) const {
   const auto [kind, value] = row.GetBuff();
   Img_Buff.SetSprite("DailyChallengeBuff_" + std::to_string(row.GetID()));
-  Text_Buff.Format(row.Description(), std::to_string(level * value) + (kind == DailyLadder::kScoreBuff ? "" : "%"));
+  Text_Buff.Format(row.Description(),
+                   std::to_string(level * value) + (kind == DailyLadder::kScoreBuff ? "" : "%"));
   Btn_Click.SetInteractable(onTap != nullptr);
   Btn_Click.OnClick(std::move(onTap));
   SetChosen(false);
