@@ -43,7 +43,7 @@ void PKPanel::OnOpen() {
   ended_ = false;
   banners_.Mine->ShowMine(report_.Teams.Mine);
   banners_.Rivals->ShowRivals(report_.Teams.Rivals, Data().WuGuanEnemy);
-  Text_Round.Format(1);
+  for (const MyText& number : {Text_Round, Text_LastRound}) number.Format(1);
   report_.Rounds.empty() ? TheMatchBattleEnd() : StartQuence();
 }
 
