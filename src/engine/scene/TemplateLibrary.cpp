@@ -5,6 +5,7 @@
 
 #include "engine/figure/FigureItem.h"
 #include "engine/scene/NodeState.h"
+#include "engine/scene/TemplateScripts.h"
 #include "engine/system/Runtime.h"
 #include "engine/system/StartFailure.h"
 #include "engine/system/Text.h"
@@ -104,6 +105,9 @@ void TemplateLibrary::Adopt(QQuickItem& item) const {
   if (rowFiller && NamesARow(item)) Guarded([&] { rowFiller(NodeOf(&item)); });
   for (QQuickItem* child : item.childItems()) Adopt(*child);
   if (hidden) NodeOf(&item).SetActive(false);
+  if (const QVariant script = item.property("script"); script.isValid()) {
+    Guarded([&] { TemplateScripts::Attach(script.toString().toStdString(), NodeOf(&item)); });
+  }
 }
 
 }  // namespace wuguan

@@ -18,6 +18,7 @@
 #include "online/analytics/AnalysisSystem.h"
 #include "online/connection/SocketSystem.h"
 #include "persistence/DailyRefreshSystem.h"
+#include "progress/reddots/RedPointTreeSystem.h"
 #include "tables/disciples/PropertyDiziDialog.h"
 
 namespace wuguan {
@@ -59,6 +60,7 @@ void GameManager::ReadNewExcelHotfix() {
 void GameManager::StartServices() {
   FactoryManager::Init(pool_);
   EventCenter::Init();
+  RedPointTreeSystem::Instance();
   ADSystem::Instance();
   RangerSystem::Instance();
 }

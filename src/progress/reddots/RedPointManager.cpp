@@ -1,0 +1,32 @@
+#include "progress/reddots/RedPointManager.h"
+
+#include <nlohmann/json.hpp>
+
+#include "frame/kit/FactoryManager.h"
+
+namespace wuguan {
+
+RedPointTreeSystemData RedPointManager::Load() {
+  const auto asset = FactoryManager::GetResource("RedPointManager");
+  if (!asset) throw std::runtime_error("the asset RedPointManager is missing");
+  const auto tree = nlohmann::json::parse(nlohmann::json::parse(*asset).at("RedPoints").get<std::string>());
+  const auto& stored = tree.at("AllPoint");
+
+  RedPointTreeSystemData data{std::vector<RedPointTree>(stored.size()), tree.at("UnderPoint"),
+                              tree.at("Search")};
+  for (std::size_t i = 0; i < stored.size(); ++i) {
+    RedPointTree& node = data.AllPoint[i];
+    node.Under = stored[i].value("Under", false);
+    node.ExcelID = stored[i].value("ExcelID", "");
+    node.MultIndex = stored[i].value("MultIndex", -1);
+    if (const int parent = stored[i].value("ParentIndex", -1); parent >= 0) {
+      node.Parent = &data.AllPoint.at(parent);
+      node.Parent->Child.push_back(&node);
+    }
+  }
+  for (const auto& [text, index] : data.Search)
+    nlohmann::json::parse(text).get_to(data.AllPoint.at(index).Path);
+  return data;
+}
+
+}  // namespace wuguan

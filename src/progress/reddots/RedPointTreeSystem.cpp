@@ -1,0 +1,104 @@
+#include "progress/reddots/RedPointTreeSystem.h"
+
+#include "engine/system/Log.h"
+#include "engine/system/Seam.h"
+#include "frame/kit/ActionSystem.h"
+#include "progress/reddots/RedPointConditions.h"
+
+namespace wuguan {
+namespace {
+
+using Search = RedPointTreeTypeSearch;
+
+}  // namespace
+
+RedPointTreeSystem::RedPointTreeSystem() { Seam<IRedPoints>::Connect(*this, scope_.Life()); }
+
+RedPointTree* RedPointTreeSystem::HasPoint(const RedPointPath& path) {
+  const auto found = data_.Search.find(Search::GetPathStr(path));
+  return found == data_.Search.end() ? nullptr : &data_.AllPoint[found->second];
+}
+
+RedPointTree* RedPointTreeSystem::GetPoint(const RedPointPath& path, const std::string& id) {
+  RedPointTree* shared = HasPoint(path);
+  return shared && shared->Mult() ? data_.AllPoint.at(shared->MultIndex).GetClonePoint(path, id) : shared;
+}
+
+void RedPointTreeSystem::Refresh(RedPointTreeType type, RedPointTreeDetailType detail,
+                                 const std::string& id) {
+  Refresh(Search::GetPath(type, Search::GetDetail(detail)), id);
+}
+
+void RedPointTreeSystem::Refresh(const RedPointPath& path, const std::string& id) {
+  const RedPointTree* shared = HasPoint(path);
+  if (!shared || !shared->Under) return;
+  if (shared->Mult() && id.empty()) {
+    for (const std::string& entity : data_.AllPoint.at(shared->MultIndex).MultIDs()) Enqueue(path, entity);
+  } else if (path.front() == static_cast<int>(RedPointTreeType::Disciple)) {
+    Enqueue(path, id);
+  } else {
+    Evaluate(path, id);
+  }
+}
+
+void RedPointTreeSystem::RefreshAllUnder(RedPointTree& node) {
+  std::vector<RedPointTree*> conditions;
+  node.GetAllUnderChild(conditions);
+  for (const RedPointTree* condition : conditions) Refresh(condition->Path, condition->MultID);
+}
+
+void RedPointTreeSystem::RefreshDiscipleZhenYi(const std::string& id) {
+  for (int slot = 0; slot < RedPointConditions::kInsightSlots; ++slot) {
+    Refresh(RedPointTreeType::Disciple, NthDetail(RedPointTreeDetailType::DiscipleZhenYi1, slot), id);
+  }
+}
+
+void RedPointTreeSystem::Enqueue(const RedPointPath& path, const std::string& id) {
+  if (!waiting_.emplace(path, id).second) return;
+  ActionSystem::Instance().EnqueueSingleActionPerFrame([this, path, id] {
+    waiting_.erase({path, id});
+    Evaluate(path, id);
+  });
+}
+
+void RedPointTreeSystem::Evaluate(const RedPointPath& path, const std::string& id) {
+  RedPointTree* point = GetPoint(path, id);
+  if (!point) return;
+  RedPointConditions::GetRefresh(path, id) ? point->SetRed() : point->SetCold();
+}
+
+RedPointTree* RedPointTreeSystem::Require(RedPointTreeType type, const RedPointPath& suffix,
+                                          const std::string& id) {
+  const RedPointPath path = Search::GetPath(type, suffix);
+  if (!HasPoint(path)) Log::Error("没有点,路径:{}", Search::GetPathStr(path));
+  return GetPoint(path, id);
+}
+
+void RedPointTreeSystem::RedPoint(RedPointTreeType type, const RedPointPath& suffix, const std::string& id) {
+  if (RedPointTree* point = Require(type, suffix, id)) point->SetRed();
+}
+
+void RedPointTreeSystem::ColdPoint(RedPointTreeType type, const RedPointPath& suffix, const std::string& id) {
+  if (RedPointTree* point = Require(type, suffix, id)) point->SetCold();
+}
+
+void RedPointTreeSystem::AddMultPoint(const std::string& id, RedPointTreeType type,
+                                      RedPointTreeMultType kind) {
+  if (RedPointTree* multi = Require(type, Search::GetMult(kind), {})) multi->AddMultPoint(id);
+}
+
+void RedPointTreeSystem::RemoveMultPoint(const std::string& id, RedPointTreeType type,
+                                         RedPointTreeMultType kind) {
+  if (RedPointTree* multi = Require(type, Search::GetMult(kind), {})) multi->RemoveMultPoint(id);
+}
+
+std::vector<const RedPointTree*> RedPointTreeSystem::RedUnderTrees() const {
+  std::vector<const RedPointTree*> feed;
+  for (const std::string& path : data_.UnderPoint) {
+    const RedPointTree& node = data_.AllPoint[data_.Search.at(path)];
+    if (node.Count() > 0 && !node.ExcelID.empty()) feed.push_back(&node);
+  }
+  return feed;
+}
+
+}  // namespace wuguan
