@@ -48,6 +48,13 @@ void PrepareQtOnce() {
   Offer<FigureItem>("Figure");
 }
 
+void AttachScripts(QQuickItem& item) {
+  if (const QVariant script = item.property("script"); script.isValid()) {
+    TemplateScripts::Attach(script.toString().toStdString(), NodeOf(&item));
+  }
+  for (QQuickItem* child : item.childItems()) AttachScripts(*child);
+}
+
 }  // namespace
 
 TemplateLibrary::TemplateLibrary() {
@@ -83,6 +90,7 @@ Node TemplateLibrary::Instantiate(std::string_view name, QQuickItem& workshop, Q
   const Node node = NodeOf(item);
   node.SetActive(false);
   item->setParentItem(&parent);
+  AttachScripts(*item);
   return node;
 }
 
@@ -105,9 +113,6 @@ void TemplateLibrary::Adopt(QQuickItem& item) const {
   if (rowFiller && NamesARow(item)) Guarded([&] { rowFiller(NodeOf(&item)); });
   for (QQuickItem* child : item.childItems()) Adopt(*child);
   if (hidden) NodeOf(&item).SetActive(false);
-  if (const QVariant script = item.property("script"); script.isValid()) {
-    Guarded([&] { TemplateScripts::Attach(script.toString().toStdString(), NodeOf(&item)); });
-  }
 }
 
 }  // namespace wuguan
