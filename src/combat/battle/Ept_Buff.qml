@@ -5,5 +5,5 @@ Item {
     width: 48; height: 48
 
     Picture { objectName: "Img_Buff"; width: 46; height: 46 }
-    Label { objectName: "Text_Times"; anchors { right: parent.right; bottom: parent.bottom } size: Theme.smallSize; outlined: true }
+    InkTag { objectName: "Text_Times"; anchors { right: parent.right; bottom: parent.bottom } size: Theme.smallSize; margin: 2; height: 22 }
 }

@@ -6,8 +6,8 @@ namespace {
 constexpr float kSeconds = 1;
 constexpr float kLeapSeconds = 0.2f;
 constexpr float kFadeSeconds = 0.35f;
-constexpr float kLeapScale = 1.8f;
-constexpr Vec2 kDrift{90, 80};
+constexpr float kLeapScale = 1.5f;
+constexpr Vec2 kDrift{60, 110};
 
 }  // namespace
 

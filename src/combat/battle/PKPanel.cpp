@@ -87,10 +87,13 @@ void PKPanel::BeginBout(int index) {
     for (const Side side : kSides) Ept_Buff::AddAll(strips_, side, round.Steals[side]);
     return;
   }
-  const float from = Ept_Bouts.Progress();
-  const float to = static_cast<float>(index) / static_cast<float>(round.Bouts.size() - 1);
+  // The bout before stays in view above the one being fought.
+  const Node list = Ept_Bouts.Content();
+  const float from = Ept_Bouts.Offset();
+  const float to =
+      std::min(list.Child(0).Position().y - list.Child(index - 1).Position().y, Ept_Bouts.Range());
   Tween::To(Life(), kScrollSeconds,
-            [this, from, to](float share) { Ept_Bouts.SetProgress(Lerp(from, to, share)); });
+            [this, from, to](float share) { Ept_Bouts.SetOffset(Lerp(from, to, share)); });
 }
 
 void PKPanel::RoundDone() {

@@ -3,7 +3,7 @@ import Engine
 
 Item {
     component Onlooker: Figure { visible: false; width: 72; height: 120 }
-    component Score: Label { y: 30; width: 76; height: 80; size: 58; centred: true; outlined: true }
+    component Score: Label { y: 32; width: 76; height: 80; size: 50; centred: true; color: Theme.paper }
     component RoundNumber: Label { row: "Battle.Round"; width: 170; height: 44; centred: true; color: Theme.gold }
     component List: ScrollView {
         x: 20; y: 622; width: 710; height: 606
@@ -34,9 +34,10 @@ Item {
 
         HallBanner { objectName: "Ept_MyHall" }
         HallBanner { objectName: "Ept_EnemyHall"; rivals: true }
-        Score { objectName: "Text_MyScore"; x: 293; color: "#a6e3bd" }
+        Picture { x: 294; y: 24; width: 162; height: 96; sprite: "ui_toast" }
+        Score { objectName: "Text_MyScore"; x: 297; color: "#a6e3bd" }
         Score { row: "Battle.Colon"; x: 337; size: 44 }
-        Score { objectName: "Text_EnemyScore"; x: 381; color: "#ffab91" }
+        Score { objectName: "Text_EnemyScore"; x: 377; color: "#ffab91" }
         BuffStrip { objectName: "Trans_MyRoundBuff"; x: 16; y: 130 }
         BuffStrip { objectName: "Trans_EnemyRoundBuff"; x: 518; y: 130; rivals: true }
         Picture { objectName: "Img_MyResult"; visible: false; x: 90; y: 116 }

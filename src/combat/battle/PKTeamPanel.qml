@@ -29,7 +29,7 @@ Item {
         }
         TextButton { objectName: "Btn_Return"; row: "Common.Back"; x: 20; y: 1228; width: 180; colour: "grey" }
         TextButton { objectName: "Btn_Start"; row: "Battle.Start"; x: 225; y: 1228; width: 300 }
-        Label { objectName: "Text_Incomplete"; row: "Battle.Incomplete"; x: 205; y: 1228; width: 340; height: 80; centred: true; outlined: true }
+        Label { objectName: "Text_Incomplete"; row: "Battle.Incomplete"; x: 205; y: 1228; width: 340; height: 80; size: 30; centred: true; color: Theme.vermilion }
         TextButton { objectName: "Btn_Embattle"; row: "Formation.Title"; x: 550; y: 1228; width: 180; colour: "green" }
     }
 }

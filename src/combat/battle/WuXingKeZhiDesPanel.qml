@@ -15,7 +15,7 @@ Item {
     Backdrop {}
     Sheet {
         titleRow: "Elements.Title"
-        width: 660; height: 880
+        width: 660; height: 896
         Picture {
             anchors.horizontalCenter: parent.horizontalCenter
             sprite: "Battle_ElementWheel"

@@ -13,7 +13,7 @@ Item {
     Backdrop {}
     Sheet {
         titleRow: "Formation.Effects"
-        height: 810
+        height: 826
         Column {
             objectName: "Trans_Effects"
             width: parent.width

@@ -18,13 +18,13 @@ Button {
         objectName: "Ept_Lock"
         anchors.fill: parent
         Picture { x: 34; y: 108; sprite: "ui_lock" }
-        Label { objectName: "Text_Lock"; row: "Formation.Locked"; y: 50; width: parent.width; size: Theme.smallSize; centred: true; outlined: true }
+        InkTag { objectName: "Text_Lock"; row: "Formation.Locked"; anchors.horizontalCenter: parent.horizontalCenter; y: 50; size: Theme.smallSize; centred: true }
     }
     Item {
         objectName: "Ept_Disciple"
         anchors.fill: parent
         Figure { objectName: "Fig_Disciple"; x: 20; y: 6; width: 102; height: 170 }
         Picture { objectName: "Img_Wuxing"; x: -4; y: 6; width: 34; height: 34 }
-        Label { objectName: "Text_Name"; x: 2; y: 42; size: Theme.smallSize; lineHeight: 0.85; outlined: true }
+        InkTag { objectName: "Text_Name"; x: 2; y: 42; size: Theme.smallSize; lineHeight: 0.9; margin: 3 }
     }
 }

@@ -5,7 +5,7 @@ SinkButton {
     width: 166; height: 222
 
     FighterCard { state: mark.visible ? "selected" : "" }
-    Label { objectName: "Text_Level"; row: "Common.Level"; x: 26; y: 88; size: Theme.smallSize; outlined: true }
+    InkTag { objectName: "Text_Level"; row: "Common.Level"; x: 18; y: 96; height: 24; size: Theme.smallSize; margin: 3 }
     Picture {
         id: mark
         objectName: "Img_On"
