@@ -11,6 +11,8 @@
 #include "frame/shell/unlocks/UnlockSystem.h"
 #include "frame/ui/PanelDock.h"
 #include "frame/ui/widgets/MyButton.h"
+#include "hall/facilities/Btn_Building.h"
+#include "hall/facilities/Ept_Building.h"
 #include "hall/guests/PeopleSystem.h"
 #include "hall/rangers/RangerSystem.h"
 #include "hall/scene/CanvasAdapt.h"
@@ -22,6 +24,13 @@
 #include "tables/disciples/PropertyDiziDialog.h"
 
 namespace wuguan {
+namespace {
+
+// Enough for the build menu to open without a pause.
+constexpr int kPooledSlotRows = 12;
+constexpr int kPooledLevelButtons = 30;
+
+}  // namespace
 
 GameManager::GameManager(const Node& scene) : pool_(scene.Find("Pool")), canvas_(scene.Find("Canvas")) {
   TimerSystem::InitTimerSys();
@@ -59,6 +68,8 @@ void GameManager::ReadNewExcelHotfix() {
 
 void GameManager::StartServices() {
   FactoryManager::Init(pool_);
+  FactoryManager::PreLoad<Ept_Building>(kPooledSlotRows);
+  FactoryManager::PreLoad<Btn_Building>(kPooledLevelButtons);
   EventCenter::Init();
   RedPointTreeSystem::Instance();
   ADSystem::Instance();

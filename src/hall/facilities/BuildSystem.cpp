@@ -12,6 +12,7 @@
 #include "hall/walkers/Trans_MoveableArea.h"
 #include "persistence/SaveSystem.h"
 #include "persistence/seams/TaskCounter.h"
+#include "tables/ExcelSystem.h"
 #include "tables/facilities/PropertySheShi.h"
 
 namespace wuguan {
@@ -28,7 +29,7 @@ struct Slots {
   }
 };
 constexpr Slots kMachines{kAreaMainHall, 1, 6};
-constexpr Slots kTreasureBowl{kAreaMainHall, 13, 13};
+constexpr Slots kTreasureBowl{kAreaMainHall, BuildSystem::kBowlSlot, BuildSystem::kBowlSlot};
 
 constexpr Vec2 kMachineBox{156.59999f, 201.59999f};
 
@@ -47,18 +48,33 @@ const IPanel* CellOf(int area) {
 }  // namespace
 
 void BuildSystem::BuyBuilding(const PropertySheShi& row) {
-  const DataManager data;
-  const bool furnished = data.PositionHasBuilding(row.GetIndex(), row.GetPosition());
-  data.PutInBuilding(row);
-  if (!furnished) BuildingInit(row);
-  ShowLevel(row);
-  BuildingFinal(row);
+  DataManager().PutInBuilding(row);
+  ChangeBuilding(row, false);
   TaskCounter::Refresh(TaskType::BuySheShi, 1, MenuPageOf(row.GetIndex()));
 }
 
 void BuildSystem::ChangeBuilding(const PropertySheShi& row, bool init) {
+  if (init || !LevelInUse(row.GetIndex(), row.GetPosition())) BuildingInit(row);
   ShowLevel(row);
-  init ? BuildingInit(row) : BuildingFinal(row);
+  if (init) return;
+  PutInUse(row);
+  BuildingFinal(row);
+}
+
+const PropertySheShi* BuildSystem::LevelInUse(int area, int position) {
+  for (const std::string& id : DataManager().GetUseBuildingStr()) {
+    const PropertySheShi* row = ExcelSystem::GetSheShiInformation(id);
+    if (row && row->GetIndex() == area && row->GetPosition() == position) return row;
+  }
+  return nullptr;
+}
+
+void BuildSystem::PutInUse(const PropertySheShi& row) {
+  const DataManager data;
+  if (const PropertySheShi* old = LevelInUse(row.GetIndex(), row.GetPosition())) {
+    data.TakeOutUseBuilding(old->GetSaveID());
+  }
+  data.TakeInUseBuilding(row.GetSaveID());
 }
 
 std::vector<Image> BuildSystem::GetImage(const PropertySheShi& row) {

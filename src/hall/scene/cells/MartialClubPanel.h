@@ -10,6 +10,8 @@ class MartialClubPanel : public IPanel {
   explicit MartialClubPanel(Node node) : IPanel(std::move(node), kMainHallCell) {}
 
   void Init() override;
+  // Writes the hall's name on the plaque over the gate.
+  void ShowHallName() const;
 
   // A walker whose feet are at or below this height is inside.
   const Node Trans_DoorPos = Find("Trans_DoorPos");

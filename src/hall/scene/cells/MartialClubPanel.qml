@@ -18,7 +18,7 @@ HallCell {
     }
     CellPoint {
         at: "0,355"; width: 140; height: 34
-        Label { objectName: "Text_HallName"; row: "Game.Title"; anchors.fill: parent; centred: true; shrinks: true; color: Theme.gold }
+        Label { objectName: "Text_HallName"; anchors.fill: parent; centred: true; shrinks: true; color: Theme.gold }
     }
     Button { objectName: "Btn_InsideDoor"; x: -100; y: -400; width: 200; height: 190; countsAsInterface: false }
 

@@ -1,0 +1,27 @@
+import QtQuick
+import Engine
+
+Item {
+    component AreaPage: Item {
+        visible: false
+        anchors { fill: parent; topMargin: 88 }
+        ScrollView {
+            anchors.fill: parent
+            Item { width: parent.width; transformOrigin: Item.Top }
+        }
+    }
+
+    Row {
+        objectName: "PanelChoice"
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: 12
+        TabButton { objectName: "Btn_MartialClubPanel"; row: "BuildingPanel.MartialClub" }
+        TabButton { objectName: "Btn_TigerHallPanel"; row: "BuildingPanel.TigerHall" }
+        TabButton { objectName: "Btn_PatriarchTemplePanel"; row: "BuildingPanel.PatriarchTemple" }
+        TabButton { objectName: "Btn_ScriptureLibraryPanel"; row: "BuildingPanel.ScriptureLibrary" }
+    }
+    AreaPage { objectName: "MartialClubPanelBuildings" }
+    AreaPage { objectName: "TigerHallPanelPanelBuildings" }
+    AreaPage { objectName: "PatriarchTemplePanelBuildings" }
+    AreaPage { objectName: "ScriptureLibraryPanelBuildings" }
+}

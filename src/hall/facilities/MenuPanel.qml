@@ -1,0 +1,24 @@
+import QtQuick
+import Engine
+
+Item {
+    component MenuTab: TabButton { width: 202; height: 84; face: interactable ? "grey" : "red"; label.size: 32 }
+
+    Backdrop {}
+    Sheet {
+        titleRow: "MenuPanel.Title"
+
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 10
+            MenuTab { objectName: "Btn_Building"; row: "MenuPanel.Facilities" }
+            MenuTab { objectName: "Btn_Kongfu"; row: "MenuPanel.Manuals" }
+            MenuTab { objectName: "Btn_Ranger"; row: "MenuPanel.Rangers" }
+        }
+        Item {
+            anchors { fill: parent; topMargin: 94 }
+            BuildingPanel { objectName: "BuildingPanel"; anchors.fill: parent }
+            KongfuPanel { objectName: "KongfuPanel"; anchors.fill: parent }
+        }
+    }
+}

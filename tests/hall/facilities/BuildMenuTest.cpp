@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include "frame/data/DataManager.h"
+#include "frame/ui/PanelDock.h"
+#include "hall/bowl/JubaopengPanel.h"
+#include "hall/facilities/BuildingDetailPanel.h"
+#include "hall/facilities/MenuPanel.h"
+#include "hall/manuals/KongfuDetailPanel.h"
+#include "hall/scene/GestureSystem.h"
+#include "support/Facilities.h"
+#include "support/ScreenSample.h"
+#include "tables/facilities/PropertyKungfu.h"
+
+namespace wuguan {
+namespace {
+
+constexpr auto kCopper = PropertyPropertyType::TongQian;
+
+SCREEN_SAMPLE(MenuPanel) {
+  Furnish({1011, 1012, 1021});
+  DataManager().AddProperty(kCopper, 3000);
+  PanelDock::OpenPanel<MenuPanel>();
+  play.Wait(1);
+}
+
+SCREEN_SAMPLE(BuildingDetailPanel) { PanelDock::OpenPanel<BuildingDetailPanel>({.Row = &Facility(1072)}); }
+
+SCREEN_SAMPLE(KongfuDetailPanel) {
+  PanelDock::OpenPanel<KongfuDetailPanel>({.Kungfu = PropertyKungfuManager::Load().Find(2)});
+}
+
+SCREEN_SAMPLE(JubaopengPanel) {
+  Furnish({1011, 1131});
+  SaveSystem().SaveCurrencyJuBaoPeng(CurrencySave::kEarliestBowlStart);
+  PanelDock::OpenPanel<JubaopengPanel>();
+}
+
+class BuildMenuTest : public testing::Test {
+ protected:
+  BuildMenuTest() { Enter(); }
+
+  void Enter() { play.Enter(); }
+  void OpenMenu() {
+    PanelDock::OpenPanel<MenuPanel>();
+    play.Wait(1);
+  }
+  static bool Shows(int id) {
+    return BuildSystem::GetImage(Facility(id)).at(0).GetSprite() == Sprite::Find(Facility(id).GetSprite());
+  }
+
+  Playtest play;
+};
+
+TEST_F(BuildMenuTest, TwoLevelsAreBoughtInSmokeAndTheOlderIsPutBack) {
+  DataManager().AddProperty(kCopper, Facility(1012).GetCost());
+  DataManager().AddReputation(Facility(1012).GetUnlockHonor());
+  play.Away(1);
+  Enter();
+  for (const int level : {1, 2}) {
+    OpenMenu();
+    play.Tap("Ept_Building/Btn_Building:" + std::to_string(level));
+    play.Tap("BuildingDetailPanel/Btn_Buy");
+    play.Absent("MenuPanel");
+    play.Expect("Effect_Build");
+    EXPECT_TRUE(Shows(1010 + level));
+    play.Wait(1);
+    play.Absent("Effect_Build");
+  }
+
+  OpenMenu();
+  play.Tap("Ept_Building/Btn_Building:1");
+  play.Tap("BuildingDetailPanel/Btn_Buy");
+  play.Expect("MenuPanel");
+  play.Tap("Ept_Building/Btn_More");
+  play.Tap("Ept_Building/Btn_Building:1");
+  play.Tap("BuildingDetailPanel/Btn_Buy");
+  play.Away(60);
+  Enter();
+  EXPECT_TRUE(Shows(1011));
+}
+
+TEST_F(BuildMenuTest, ItOpensOnTheAreaShownAndScrollsToTheLastSlot) {
+  const std::pair<int, const char*> pages[] = {{kAreaLibrary, "ScriptureLibraryPanelBuildings"},
+                                               {kAreaTigerHall, "TigerHallPanelPanelBuildings"},
+                                               {kAreaTemple, "PatriarchTemplePanelBuildings"},
+                                               {kAreaTown, "MartialClubPanelBuildings"}};
+  for (const auto& [area, page] : pages) {
+    GestureSystem::Instance().PanelMove(area, 0);
+    OpenMenu();
+    play.Expect(page);
+  }
+  for (int swipe = 0; swipe < 4; ++swipe) play.Drag({375, 1150}, {375, 400}, 0.4);
+  play.Wait(1);
+  play.Tap("Ept_Building:13/Btn_Building");
+  play.Expect("Text_BuildingName", Facility(1131).GetName());
+}
+
+TEST_F(BuildMenuTest, AManualIsBoughtAndAnotherAfterAnAdvert) {
+  DataManager().AddReputation(PropertyKungfuManager::Load().Find(3)->GetUnlockHonor());
+  play.Away(1);
+  Enter();
+  OpenMenu();
+  play.Tap("Btn_Kongfu");
+  play.Tap("Ept_KongfuSell:1");
+  play.Absent("SeeAdPanel");
+  play.Tap("KongfuDetailPanel/Btn_Buy");
+  play.Expect("Ept_KongfuSell:1/Img_Using");
+
+  play.Tap("Ept_KongfuSell:3");
+  play.Tap("SeeAdPanel/Btn_Buy");
+  play.Until("Ept_KongfuSell:3/Img_Using");
+  play.Absent("KongfuDetailPanel");
+  play.Absent("SeeAdPanel");
+  EXPECT_EQ(DataManager().GetPropertyNum(kCopper), 0);
+}
+
+TEST_F(BuildMenuTest, TheBowlIsOffUntilBoughtAndFillsWhileThePlayerIsAway) {
+  play.Absent("Btn_TreasureBowl");
+  Furnish({1011, 1131});
+  play.Tap("Btn_TreasureBowl");
+  play.Absent("JubaopengPanel");
+
+  play.Away(10 * 60);
+  Enter();
+  const int gathered = 10 * (Facility(1011).GetGuaJiGet() + Facility(1131).GetGuaJiGet());
+  const int before = DataManager().GetPropertyNum(kCopper);
+  EXPECT_EQ(play.TextOf("Text_JuBaoPeng"), std::to_string(gathered));
+  play.Tap("Btn_TreasureBowl");
+  play.Tap("JubaopengPanel/Btn_Get");
+  play.Expect("RewardDetailPanel");
+  EXPECT_EQ(DataManager().GetPropertyNum(kCopper), before + gathered);
+  EXPECT_EQ(play.TextOf("Text_JuBaoPeng"), "0");
+
+  play.Away(0);
+  Enter();
+  play.Wait(2 * 60 + 1);
+  EXPECT_EQ(play.TextOf("Text_JuBaoPeng"), std::to_string(gathered / 5));
+}
+
+}  // namespace
+
+}  // namespace wuguan
