@@ -3,6 +3,7 @@
 #include "frame/data/DataManager.h"
 #include "frame/kit/AudioManager.h"
 #include "hall/facilities/Effect_Build.h"
+#include "hall/guests/GuideTriggers.h"
 #include "hall/scene/GestureSystem.h"
 #include "hall/scene/MainPanel.h"
 #include "hall/scene/cells/MartialClubPanel.h"
@@ -51,6 +52,7 @@ void BuildSystem::BuyBuilding(const PropertySheShi& row) {
   DataManager().PutInBuilding(row);
   ChangeBuilding(row, false);
   TaskCounter::Refresh(TaskType::BuySheShi, 1, MenuPageOf(row.GetIndex()));
+  GuideTriggers::JudgeSatisfyEnd(GuideTriggers::kBuyFacility);
 }
 
 void BuildSystem::ChangeBuilding(const PropertySheShi& row, bool init) {

@@ -40,7 +40,7 @@ void BuildingDetailPanel::OnClose() { PurchaseSheet::WithdrawOffer(); }
 void BuildingDetailPanel::ShowBuildingDetail(const PropertySheShi& row) const {
   const Ownership state = FacilityShop::GetBuildingState(row);
   Image_BuildingSprite.SetSprite(row.GetEptBuildingSprite());
-  Text_BuildingName.SetText(row.GetName());
+  Text_BuildingName.SetText(row.Name());
   ShowEffect(row);
   PurchaseSheet::ShowTerms(Text_BuildingCondition, CopperPrice::Of(row), state != Ownership::NotOwned);
   Text_Buy.Text(static_cast<int>(state));

@@ -26,7 +26,7 @@ void Ept_Building::Init(RowList<PropertySheShi> chain, std::function<void()> res
   sheShis_ = std::move(chain);
   resized_ = std::move(resized);
   TextBuilding.Format(Self().SiblingIndex() + 1);
-  Text_Name.SetText(sheShis_.at(LeadingLevel())->GetName());
+  Text_Name.SetText(sheShis_.at(LeadingLevel())->Name());
   Btn_More.SetActive(std::ssize(sheShis_) > kLevelsALine);
   FoldBuildings(true);
 }

@@ -14,6 +14,8 @@ class IGuideTriggers {
 
 // The calls of IGuideTriggers; they do nothing while it is unconnected.
 struct GuideTriggers {
+  static constexpr int kBuyFacility = 2;
+  static constexpr int kBuyManual = 3;
   static constexpr int kTeachGuest = 4;
   static constexpr int kCollectMoney = 5;
 

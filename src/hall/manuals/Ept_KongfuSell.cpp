@@ -11,7 +11,7 @@ namespace wuguan {
 void Ept_KongfuSell::Init(const PropertyKungfu* manual) {
   manual_ = manual;
   Img_Kongfu.SetSprite(manual->KongfuSpriteName());
-  Text_Name.SetText(manual->GetName());
+  Text_Name.SetText(manual->Name());
   Button(Self()).OnClick([manual] { PanelDock::OpenPanel<KongfuDetailPanel>({.Kungfu = manual}); });
   Refresh();
 }

@@ -33,7 +33,7 @@ void KongfuDetailPanel::OnClose() { PurchaseSheet::WithdrawOffer(); }
 void KongfuDetailPanel::ShowBuildingDetail(const PropertyKungfu& manual) const {
   const bool owned = ManualShop::Owned(manual);
   Image_DetailPanelSprite.SetSprite(manual.KongfuSpriteName());
-  Text_DetailPanelName.SetText(manual.GetName());
+  Text_DetailPanelName.SetText(manual.Name());
   Text_KongfuEffect.Format(manual.GetDuaration(), manual.GetGet());
   PurchaseSheet::ShowTerms(Text_KongfuCondition, CopperPrice::Of(manual), owned);
   Text_Buy.Text(owned ? 0 : 1);

@@ -2,6 +2,7 @@
 
 #include "frame/data/DataManager.h"
 #include "hall/facilities/CopperPrice.h"
+#include "hall/guests/GuideTriggers.h"
 #include "tables/facilities/PropertyKungfu.h"
 
 namespace wuguan {
@@ -21,6 +22,9 @@ bool ManualShop::BuyAfterAdvert(const PropertyKungfu& manual) {
   return true;
 }
 
-void ManualShop::BuyKongfu(const PropertyKungfu& manual) { DataManager().PutInKongfu(manual.ID()); }
+void ManualShop::BuyKongfu(const PropertyKungfu& manual) {
+  DataManager().PutInKongfu(manual.ID());
+  GuideTriggers::JudgeSatisfyEnd(GuideTriggers::kBuyManual);
+}
 
 }  // namespace wuguan

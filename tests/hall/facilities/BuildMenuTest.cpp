@@ -41,7 +41,7 @@ class BuildMenuTest : public testing::Test {
 
   void Enter() { play.Enter(); }
   void OpenMenu() {
-    PanelDock::OpenPanel<MenuPanel>();
+    play.Tap("Btn_BuildingMenu");
     play.Wait(1);
   }
   static bool Shows(int id) {
@@ -83,7 +83,7 @@ TEST_F(BuildMenuTest, ItOpensOnTheAreaShownAndScrollsToTheLastSlot) {
   const std::pair<int, const char*> pages[] = {{kAreaLibrary, "ScriptureLibraryPanelBuildings"},
                                                {kAreaTigerHall, "TigerHallPanelPanelBuildings"},
                                                {kAreaTemple, "PatriarchTemplePanelBuildings"},
-                                               {kAreaTown, "MartialClubPanelBuildings"}};
+                                               {kAreaMainHall, "MartialClubPanelBuildings"}};
   for (const auto& [area, page] : pages) {
     GestureSystem::Instance().PanelMove(area, 0);
     OpenMenu();
@@ -92,7 +92,7 @@ TEST_F(BuildMenuTest, ItOpensOnTheAreaShownAndScrollsToTheLastSlot) {
   for (int swipe = 0; swipe < 4; ++swipe) play.Drag({375, 1150}, {375, 400}, 0.4);
   play.Wait(1);
   play.Tap("Ept_Building:13/Btn_Building");
-  play.Expect("Text_BuildingName", Facility(1131).GetName());
+  play.Expect("Text_BuildingName", Facility(1131).Name());
 }
 
 TEST_F(BuildMenuTest, AManualIsBoughtAndAnotherAfterAnAdvert) {

@@ -7,6 +7,7 @@
 #include "frame/shell/main/UIMoneyPanel.h"
 #include "frame/shell/settings/SettingPanel.h"
 #include "frame/ui/PanelKit.h"
+#include "hall/facilities/MenuPanel.h"
 #include "hall/scene/GestureSystem.h"
 #include "persistence/SaveSystem.h"
 #include "tables/facilities/PropertySceneText.h"
@@ -48,6 +49,7 @@ void UIMainPanel::ButtonAddListener() {
 
 void UIMainPanel::OnBuildingMenu() const {
   if (openMartialClub_) return GestureSystem::Instance().PanelMove(kAreaMainHall, 0);
+  PanelDock::OpenPanel<MenuPanel>();
 }
 
 void UIMainPanel::PanelMoved(int panelIndex) {
