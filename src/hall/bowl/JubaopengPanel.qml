@@ -30,7 +30,7 @@ Item {
             objectName: "Btn_AdGet"; row: "JubaopengPanel.AdGet"
             x: 268; y: 504; width: 270
             label.leftPadding: 52
-            Picture { x: 32; y: 16; width: 46; height: 46; sprite: "icon_advert" }
+            Picture { x: 32; y: 16; width: 46; height: 46; sprite: "ui_ad" }
         }
     }
 }

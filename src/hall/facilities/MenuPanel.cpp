@@ -6,10 +6,7 @@ namespace wuguan {
 
 REGISTER_SCREEN(MenuPanel);
 
-void MenuPanel::OnInit() {
-  NeedMoneyUI = true;
-  RecycleList = {ScrollView(Find("BuyKongfuPanel")).Content()};
-}
+void MenuPanel::OnInit() { RecycleList = {ScrollView(Find("BuyKongfuPanel")).Content()}; }
 
 void MenuPanel::ButtonAddListener() {
   OnClick("Btn_Back", [this] { CloseSelf(); });

@@ -6,10 +6,9 @@
 namespace wuguan {
 
 void PurchaseSheet::ShowTerms(const MyText& label, CopperPrice price, bool owned) {
-  const auto figure = [owned](int number, bool met) {
-    return owned || met ? std::to_string(number) : FixedText("PurchaseSheet.Short", number);
-  };
-  label.Format(figure(price.UnlockHonor, price.Unlocked()), figure(price.Cost, price.Affordable()));
+  // The variants mark nothing, the reputation, the copper, and both.
+  const int lacking = (price.Unlocked() ? 0 : 1) + (price.Affordable() ? 0 : 2);
+  label.Text(MakeTextArguments(price.UnlockHonor, price.Cost), owned ? 0 : lacking);
 }
 
 void PurchaseSheet::OfferAdvert(CopperPrice price, std::function<void()> reward) {

@@ -85,6 +85,7 @@ TEST_F(BuildMenuTest, ItOpensOnTheAreaShownAndScrollsToTheLastSlot) {
                                                {kAreaTemple, "PatriarchTemplePanelBuildings"},
                                                {kAreaMainHall, "MartialClubPanelBuildings"}};
   for (const auto& [area, page] : pages) {
+    PanelDock::ClosePanel("MenuPanel");
     GestureSystem::Instance().PanelMove(area, 0);
     OpenMenu();
     play.Expect(page);
