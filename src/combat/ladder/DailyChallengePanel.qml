@@ -50,16 +50,19 @@ Item {
                 objectName: "Btn_AddChallenge"
                 x: 536; y: 4; width: 80; height: 80
                 Picture { anchors.centerIn: parent; sprite: "ui_plus" }
+                Ept_RedPoint { detail: "DailyChallengeFree" }
             }
         }
         RoundButton { objectName: "Btn_Embattle"; glyph: "glyph_disciples"; row: "Formation.Title"; x: 6; y: 894; width: 100 }
         RoundButton { objectName: "Btn_Buff"; glyph: "glyph_book"; row: "Ladder.Buffs"; x: 122; y: 894; width: 100 }
         RoundButton {
             objectName: "Btn_Reward"; glyph: "Img_Treasure"; row: "Ladder.Reward"; x: 238; y: 894; width: 100
+            Ept_RedPoint { detail: "DailyChallengeFinalReward" }
         }
         TextButton {
             objectName: "Btn_Challenge"; row: "Ladder.Challenge"; label.objectName: "Text_Challenge"
             x: 372; y: 902; width: 252; height: 96
+            Ept_RedPoint { detail: "DailyChallenge" }
         }
     }
 }
