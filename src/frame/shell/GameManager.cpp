@@ -16,6 +16,7 @@
 #include "hall/guests/PeopleSystem.h"
 #include "hall/rangers/RangerSystem.h"
 #include "hall/scene/CanvasAdapt.h"
+#include "hall/visitors/WuGuanEventSystem.h"
 #include "online/adverts/ADSystem.h"
 #include "online/analytics/AnalysisSystem.h"
 #include "online/connection/SocketSystem.h"
@@ -74,6 +75,7 @@ void GameManager::StartServices() {
   RedPointTreeSystem::Instance();
   ADSystem::Instance();
   RangerSystem::Instance();
+  WuGuanEventSystem::Instance();
 }
 
 void GameManager::PlaceHall() { FactoryManager::GetTemplateScriptSync<MainPanel>(canvas_).Init(); }
@@ -92,6 +94,7 @@ void GameManager::OpenHall() {
 
 void GameManager::StartPlay() {
   PeopleSystem::Instance().Enable();
+  WuGuanEventSystem::Instance().Enable();
   AudioManager::Instance().Init();
   if (auto* loading = PanelDock::GetPanel<LoadPanel>()) loading->Close();
   hallReady_ = true;

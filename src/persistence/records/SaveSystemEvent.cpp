@@ -40,6 +40,7 @@ bool NewcomerWaits(const EventSave& save) {
 
 void RemoveGuest(EventSave& save, const std::string& id) {
   RemoveFirst(save.SpecialGuests, id);
+  save.TurnGoods.clear();
   const int row = DataEncryptManager::StringToIntDecoder(id);
   if (row == EventSave::kShiXiaoChou) save.ShiXiaoChouTime = 0;
   if (row == EventSave::kWuSi) save.WuShiTime = 0;

@@ -1,0 +1,3 @@
+import QtQuick
+
+VisitorIcon { row: "Ept_EventSpecialGuest.Game"; face: "ui_button_green" }

@@ -1,0 +1,4 @@
+import QtQuick
+import Engine
+
+Picture { width: 56; height: 56; sprite: "icon_copper" }
