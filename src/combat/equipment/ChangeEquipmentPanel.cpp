@@ -34,7 +34,8 @@ void ChangeEquipmentPanel::Rebuild() {
 
   FactoryManager::RecycleAllChild(Content);
   const std::vector<Equipment> candidates = wardrobe.Candidates(Data().EquipmentType);
-  for (const Equipment& piece : candidates) show(FactoryManager::GetTemplateScriptSync<Ept_Weapon>(Content), piece);
+  for (const Equipment& piece : candidates)
+    show(FactoryManager::GetTemplateScriptSync<Ept_Weapon>(Content), piece);
   Find("Img_NoEquipment").SetActive(candidates.empty());
 }
 

@@ -1,6 +1,5 @@
 #include "combat/equipment/Ept_Equipment.h"
 
-
 namespace wuguan {
 
 void Ept_Equipment::Init(const std::string& id, int level) {

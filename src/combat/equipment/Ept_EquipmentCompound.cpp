@@ -1,6 +1,5 @@
 #include "combat/equipment/Ept_EquipmentCompound.h"
 
-
 namespace wuguan {
 
 void Ept_EquipmentCompound::Init(const Equipment& piece, Button::Handler onTap) {

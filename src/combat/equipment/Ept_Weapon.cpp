@@ -14,7 +14,9 @@ void Ept_Weapon::Init() {
 }
 
 void Ept_Weapon::Init(const Disciple& dressed, const Equipment& piece, Button::Handler onTap) {
-  const State state = !piece.Wearer ? State::NoWear : piece.Wearer == &dressed ? State::MyWear : State::OtherWear;
+  const State state = !piece.Wearer              ? State::NoWear
+                      : piece.Wearer == &dressed ? State::MyWear
+                                                 : State::OtherWear;
   Filled.SetActive(true);
   Empty.SetActive(false);
   piece_.Init(piece.Type);

@@ -28,7 +28,9 @@ void EquipmentCompoundPanel::ButtonAddListener() {
 
 void EquipmentCompoundPanel::OnOpen() {
   forge_ = EquipmentForge();
-  Find("Text_Cost").Bind<TextAdapt>().Show(PropertyPropertyType::YuanBao, EquipmentForge::kCapacityPrice, true);
+  Find("Text_Cost")
+      .Bind<TextAdapt>()
+      .Show(PropertyPropertyType::YuanBao, EquipmentForge::kCapacityPrice, true);
   RefreshEquipment();
 }
 
@@ -57,7 +59,8 @@ void EquipmentCompoundPanel::RefreshEquipment() {
   FactoryManager::RecycleAllChild(Content);
   const std::vector<Equipment>& cards = forge_.Cards();
   for (int card = 0; card < std::ssize(cards); ++card) {
-    FactoryManager::GetTemplateScriptSync<Ept_EquipmentCompound>(Content).Init(cards[card], [this, card] { Toggle(card); });
+    FactoryManager::GetTemplateScriptSync<Ept_EquipmentCompound>(Content).Init(
+        cards[card], [this, card] { Toggle(card); });
   }
   Text_Capacity.Format(std::ssize(cards), forge_.Capacity());
   Img_NoEquipment.SetActive(cards.empty());
@@ -66,14 +69,18 @@ void EquipmentCompoundPanel::RefreshEquipment() {
 
 void EquipmentCompoundPanel::RefreshChoice() {
   const auto cards = Content.GetInChildren<Ept_EquipmentCompound>();
-  for (int card = 0; card < std::ssize(cards); ++card) cards[card]->Mark(forge_.Chosen(card), forge_.Locked(card));
+  for (int card = 0; card < std::ssize(cards); ++card)
+    cards[card]->Mark(forge_.Chosen(card), forge_.Locked(card));
 
   for (int slot = 0; slot < EquipmentForge::kMaterials; ++slot) {
     const auto card = forge_.Material(slot);
-    MaterialSlot(slot).Bind<Ept_EquipmentMaterial>().Show(card ? std::optional(forge_.Cards()[*card]) : std::nullopt);
+    MaterialSlot(slot).Bind<Ept_EquipmentMaterial>().Show(card ? std::optional(forge_.Cards()[*card])
+                                                               : std::nullopt);
   }
   const auto result = forge_.Result();
-  Find("Ept_EquipmentGet").Bind<Ept_EquipmentMaterial>().Show(result ? std::optional(Equipment{*result}) : std::nullopt);
+  Find("Ept_EquipmentGet")
+      .Bind<Ept_EquipmentMaterial>()
+      .Show(result ? std::optional(Equipment{*result}) : std::nullopt);
   Find("Img_Glow").SetActive(result.has_value());
   Text_Compound.Text(result ? 1 : 0);
 }

@@ -33,7 +33,9 @@ int EquipmentForge::EmptyMaterialNum() const {
   return static_cast<int>(std::ranges::count(materials_, std::optional<int>()));
 }
 
-bool EquipmentForge::Chosen(int card) const { return std::ranges::count(materials_, std::optional(card)) > 0; }
+bool EquipmentForge::Chosen(int card) const {
+  return std::ranges::count(materials_, std::optional(card)) > 0;
+}
 
 bool EquipmentForge::Locked(int card) const {
   return std::ranges::any_of(materials_, [&](std::optional<int> chosen) {

@@ -14,7 +14,8 @@ SuitChoice::Availability SuitChoice::Level() const {
   const auto missing = [](const Part& part) { return !part.Piece; };
   if (std::ranges::all_of(Parts, missing)) return Availability::Unowned;
   if (std::ranges::any_of(Parts, missing)) return Availability::Incomplete;
-  const bool worn = std::ranges::any_of(Parts, [](const Part& part) { return part.Piece->Wearer != nullptr; });
+  const bool worn =
+      std::ranges::any_of(Parts, [](const Part& part) { return part.Piece->Wearer != nullptr; });
   return worn ? Availability::Worn : Availability::InBag;
 }
 
@@ -41,7 +42,8 @@ std::vector<Equipment> Wardrobe::Candidates(EquipmentType slot) const {
     const PropertyEquipmentType piece = other->GetEquipment(slot);
     if (other != &disciple_ && !piece.Empty() && !Contains(bag, piece)) candidates.push_back({piece, other});
   }
-  std::ranges::stable_sort(candidates, std::greater(), [](const Equipment& entry) { return Power(entry.Type); });
+  std::ranges::stable_sort(candidates, std::greater(),
+                           [](const Equipment& entry) { return Power(entry.Type); });
   return candidates;
 }
 
@@ -55,14 +57,16 @@ void Wardrobe::Wear(const Equipment& piece) const {
 std::vector<SuitChoice> Wardrobe::Suits() const {
   const std::vector<Equipment> owned = Equipment::Owned();
   const auto part = [&](const std::string& id) {
-    const auto piece = std::ranges::find(owned, id, [](const Equipment& entry) { return entry.Type.EquipmentID; });
+    const auto piece =
+        std::ranges::find(owned, id, [](const Equipment& entry) { return entry.Type.EquipmentID; });
     return SuitChoice::Part{id, piece == owned.end() ? std::nullopt : std::optional(*piece)};
   };
 
   const PropertyEquipmentPackage* current = disciple_.GetSuit();
   std::vector<SuitChoice> suits;
   for (const PropertyEquipmentPackage& suit : PropertyEquipmentPackageManager::Load().Rows()) {
-    if (&suit != current) suits.push_back({&suit, {part(suit.WuID()), part(suit.YiID()), part(suit.XieID())}});
+    if (&suit != current)
+      suits.push_back({&suit, {part(suit.WuID()), part(suit.YiID()), part(suit.XieID())}});
   }
   std::ranges::stable_sort(suits, {}, &SuitChoice::Level);
   return suits;

@@ -20,7 +20,8 @@ void AddZhenyiLearnPanel::OnOpen() {
   for (const PropertyType& stack : DataManager().GetZhenyis()) {
     const PropertyZhenYi* card = PropertyZhenYiManager::Load().Find(stack.PropertyID);
     if (!card) continue;
-    FactoryManager::GetTemplateScriptSync<Ept_ZhenyiChoice>(Content).Init(*card, stack.Num, [this, card] { Choose(card->ID()); });
+    FactoryManager::GetTemplateScriptSync<Ept_ZhenyiChoice>(Content).Init(
+        *card, stack.Num, [this, card] { Choose(card->ID()); });
   }
   Find("Img_NoCard").SetActive(Content.ChildCount() == 0);
 }

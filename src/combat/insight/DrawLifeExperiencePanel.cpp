@@ -2,10 +2,10 @@
 
 #include "combat/insight/Ept_LifeExperienceGot.h"
 #include "combat/insight/ZhenyiShop.h"
-#include "frame/ui/widgets/TextAdapt.h"
 #include "frame/data/DataManager.h"
 #include "frame/kit/AudioManager.h"
 #include "frame/kit/TimerSystem.h"
+#include "frame/ui/widgets/TextAdapt.h"
 
 namespace wuguan {
 
@@ -54,7 +54,8 @@ bool DrawLifeExperiencePanel::DrawOnce() {
 bool DrawLifeExperiencePanel::DrawTenTimes() {
   const auto cards = ZhenyiShop::DrawTenTimes();
   if (cards.empty()) return false;
-  TimerSystem::Intance().AddTimeTask(Life(), PlayDrawSound, kCardInterval, PETimeUnit::Second, ZhenyiShop::kTenCards);
+  TimerSystem::Intance().AddTimeTask(Life(), PlayDrawSound, kCardInterval, PETimeUnit::Second,
+                                     ZhenyiShop::kTenCards);
   Reveal(cards, DrawTen, kTenSeconds);
   return true;
 }
@@ -78,7 +79,8 @@ void DrawLifeExperiencePanel::Reveal(const RowList<PropertyZhenYi>& cards, const
 
 Tween DrawLifeExperiencePanel::FlyOut(const Node& place, const PropertyZhenYi& card) const {
   const Node flier = place.Child(0);
-  if (const Sprite* seal = FactoryManager::GetSprite(card.GetSprite())) Image(flier.Find("Img_Card")).SetSprite(seal);
+  if (const Sprite* seal = FactoryManager::GetSprite(card.GetSprite()))
+    Image(flier.Find("Img_Card")).SetSprite(seal);
   flier.Find("DrawLight").Bind<DrawLight>().Init(card);
   flier.SetScale(0);
   flier.SetWorldPosition(Img_Chest.WorldPosition());

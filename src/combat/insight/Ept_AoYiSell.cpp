@@ -2,15 +2,17 @@
 
 #include "combat/insight/ZhenYiExchangePanel.h"
 #include "disciples/widgets/Ept_PropertySkill.h"
-#include "frame/ui/widgets/TextAdapt.h"
 #include "frame/ui/PanelDock.h"
+#include "frame/ui/widgets/TextAdapt.h"
 #include "tables/insight/PropertyZhenYi.h"
 #include "tables/insight/PropertyZhenYiShop.h"
 
 namespace wuguan {
 
 void Ept_AoYiSell::Awake() {
-  OnClick("Btn_Buy", [this] { PanelDock::OpenPanel<ZhenYiExchangePanel>({offer_, WhileAlive([this] { Init(); })}); });
+  OnClick("Btn_Buy", [this] {
+    PanelDock::OpenPanel<ZhenYiExchangePanel>({offer_, WhileAlive([this] { Init(); })});
+  });
 }
 
 void Ept_AoYiSell::Init(const PropertyZhenYiShop* offer) {

@@ -11,7 +11,9 @@ class Ept_AoYiSellGoodsShelf : public UIElement {
   using UIElement::UIElement;
 
   bool HasEmptyPosition() const { return Goods.ChildCount() < kPlaces; }
-  void Add(const PropertyZhenYiShop* offer) { FactoryManager::GetTemplateScriptSync<Ept_AoYiSell>(Goods).Init(offer); }
+  void Add(const PropertyZhenYiShop* offer) {
+    FactoryManager::GetTemplateScriptSync<Ept_AoYiSell>(Goods).Init(offer);
+  }
   void Clear() { FactoryManager::RecycleAllChild(Goods); }
   void Refresh() {
     for (Ept_AoYiSell* card : Goods.GetInChildren<Ept_AoYiSell>()) card->Refresh();

@@ -2,9 +2,9 @@
 
 #include "combat/insight/Ept_AoYiSellGoodsShelf.h"
 #include "combat/insight/ZhenyiShop.h"
-#include "online/shops/LimitBuyPanel.h"
 #include "frame/data/DataManager.h"
 #include "frame/kit/EventCenter.h"
+#include "online/shops/LimitBuyPanel.h"
 
 namespace wuguan {
 
@@ -26,7 +26,8 @@ void MysteryMenPanel::ButtonAddListener() {
     Refresh();
   });
   OnClick("Btn_AddTime", [this] {
-    PanelDock::OpenPanel<LimitBuyPanel>({{}, PropertyPropertyType::ShuaXinLing, WhileAlive([this] { Refresh(); })});
+    PanelDock::OpenPanel<LimitBuyPanel>(
+        {{}, PropertyPropertyType::ShuaXinLing, WhileAlive([this] { Refresh(); })});
   });
   OnClick("Btn_Draw", [this] { draw_.ShowOrHidePanel(true); });
   OnClick("Btn_Back", [this] { CloseSelf(); });

@@ -27,7 +27,8 @@ void ZhenyiLearnPanel::OnOpen() {
   const auto effect = ZhenyiQueue::Effect::Of(*card);
   const int gain = effect.Gain(entry.GetGrowth());
   Find("Ept_PropertySkill").Bind<Ept_PropertySkill>().Init(*card);
-  MyText(Find("Text_Stat")).Text(MakeTextArguments(ZhenyiQueue(*disciple).Stat(effect.Kind), gain), effect.Variant());
+  MyText(Find("Text_Stat"))
+      .Text(MakeTextArguments(ZhenyiQueue(*disciple).Stat(effect.Kind), gain), effect.Variant());
   MyText(Find("Text_Power")).Format(disciple->GetPower() + gain, gain);
 }
 

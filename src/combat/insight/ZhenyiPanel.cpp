@@ -3,8 +3,8 @@
 #include "combat/insight/Ept_ZhenyiLearn.h"
 #include "combat/insight/ZhenyiQueue.h"
 #include "disciples/roster/Disciple.h"
-#include "online/adverts/ADSystem.h"
 #include "frame/ui/Tools.h"
+#include "online/adverts/ADSystem.h"
 #include "persistence/seams/LiveRoster.h"
 
 namespace wuguan {

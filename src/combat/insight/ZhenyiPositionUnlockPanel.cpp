@@ -2,8 +2,8 @@
 
 #include "combat/DiscipleDetail.h"
 #include "combat/insight/ZhenyiQueue.h"
-#include "frame/ui/widgets/TextAdapt.h"
 #include "frame/ui/PanelDock.h"
+#include "frame/ui/widgets/TextAdapt.h"
 #include "tables/core/PropertyPropertyType.h"
 
 namespace wuguan {

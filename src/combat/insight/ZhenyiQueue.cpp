@@ -52,7 +52,9 @@ int ZhenyiQueue::Stat(PropertyZhenYi::ZhenYiEffect kind) const {
 }
 
 float ZhenyiQueue::Growth(PropertyZhenYi::ZhenYiEffect kind) const {
-  return kind == Wai ? disciple_.GetWaiGrowth() : kind == Nei ? disciple_.GetNeiGrowth() : disciple_.GetQingGrowth();
+  return kind == Wai   ? disciple_.GetWaiGrowth()
+         : kind == Nei ? disciple_.GetNeiGrowth()
+                       : disciple_.GetQingGrowth();
 }
 
 bool ZhenyiQueue::Add(const std::string& cardId) const {

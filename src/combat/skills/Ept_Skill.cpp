@@ -10,8 +10,10 @@ namespace wuguan {
 
 void Ept_Skill::Awake() {
   Button(Self()).OnClick([this] {
-    if (state_ == State::Has) PanelDock::OpenPanel<SkillUpdatePanel>({.Disciple = disciple_, .Index = Number()});
-    if (state_ == State::Plus) PanelDock::OpenPanel<SkillGetPanel>({.Index = Number(), .Disciple = disciple_});
+    if (state_ == State::Has)
+      PanelDock::OpenPanel<SkillUpdatePanel>({.Disciple = disciple_, .Index = Number()});
+    if (state_ == State::Plus)
+      PanelDock::OpenPanel<SkillGetPanel>({.Index = Number(), .Disciple = disciple_});
   });
 }
 

@@ -3,10 +3,10 @@
 #include "combat/DiscipleDetail.h"
 #include "combat/skills/Ept_SkillGet.h"
 #include "disciples/roster/Disciple.h"
-#include "online/adverts/ADSystem.h"
 #include "frame/data/DataManager.h"
 #include "frame/ui/GameToolsSystem.h"
 #include "frame/ui/PanelDock.h"
+#include "online/adverts/ADSystem.h"
 #include "persistence/seams/LiveRoster.h"
 #include "tables/skills/PropertySkill.h"
 

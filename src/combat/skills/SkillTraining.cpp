@@ -23,7 +23,8 @@ bool SkillTraining::Upgrade() const {
 }
 
 bool SkillTraining::Forget() const {
-  if (!Learnt() || !DataManager().DeductProperty(PropertyPropertyType::MengPoTang, kForgetPrice)) return false;
+  if (!Learnt() || !DataManager().DeductProperty(PropertyPropertyType::MengPoTang, kForgetPrice))
+    return false;
   disciple_.ForgetSkill(slot_);
   return true;
 }

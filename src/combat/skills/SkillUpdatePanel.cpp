@@ -2,9 +2,9 @@
 
 #include "combat/DiscipleDetail.h"
 #include "disciples/widgets/Ept_PropertySkill.h"
-#include "frame/ui/widgets/TextAdapt.h"
 #include "frame/kit/AudioManager.h"
 #include "frame/ui/PanelDock.h"
+#include "frame/ui/widgets/TextAdapt.h"
 #include "tables/core/PropertyPropertyType.h"
 #include "tables/skills/PropertySkill.h"
 #include "tables/skills/PropertySkillTalentLevel.h"
@@ -54,9 +54,13 @@ void SkillUpdatePanel::Refresh() {
   Find("Text_Top").SetActive(!next);
   Find("Upgrade").SetActive(next != nullptr);
   if (next) {
-    Find("Text_UpgradeCost").Bind<TextAdapt>().Show(PropertyPropertyType::WuXueDian, next->GetLevelUpCostSkill(), true);
+    Find("Text_UpgradeCost")
+        .Bind<TextAdapt>()
+        .Show(PropertyPropertyType::WuXueDian, next->GetLevelUpCostSkill(), true);
   }
-  Find("Text_ForgetCost").Bind<TextAdapt>().Show(PropertyPropertyType::MengPoTang, SkillTraining::kForgetPrice, true);
+  Find("Text_ForgetCost")
+      .Bind<TextAdapt>()
+      .Show(PropertyPropertyType::MengPoTang, SkillTraining::kForgetPrice, true);
 }
 
 }  // namespace wuguan

@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+
+#include "combat/equipment/BagPanel.h"
+#include "combat/equipment/ChangeEquipmentPanel.h"
+#include "combat/equipment/ChangeSuitPanel.h"
+#include "combat/equipment/EquipmentCompoundPanel.h"
+#include "combat/equipment/Wardrobe.h"
+#include "combat/insight/AddZhenyiLearnPanel.h"
+#include "combat/insight/MysteryMenPanel.h"
+#include "combat/insight/ZhenyiLearnPanel.h"
+#include "combat/insight/ZhenyiQueue.h"
+#include "combat/insight/ZhenyiShop.h"
+#include "combat/skills/SkillGetPanel.h"
+#include "combat/skills/SkillUpdatePanel.h"
+#include "disciples/roster/DiscipleSystem.h"
+#include "frame/data/DataManager.h"
+#include "playtest/Script.h"
+#include "support/SavedGame.h"
+#include "support/ScreenSample.h"
+#include "support/TestRun.h"
+
+namespace wuguan {
+
+namespace {
+
+using enum PropertyPropertyType;
+
+// The parts of the first suit, and the plainest insight card.
+constexpr int kSword = 1101, kRobe = 1116, kShoes = 1131, kCard = 4001;
+
+Disciple& Recruit(const std::string& id = "甲") {
+  return DiscipleSystem::Instance().AddDisciple(SampleDisciple(id));
+}
+void Give(PropertyPropertyType kind, int count) { DataManager().AddProperty(kind, count); }
+int Owned(PropertyPropertyType kind) { return DataManager().GetPropertyNum(kind); }
+PropertyEquipmentType Piece(int id, int stars = 0) { return {Stored(id), stars}; }
+
+void GivePieces(int id, int count, int stars = 0) {
+  for (int i = 0; i < count; ++i) DataManager().AddEuipment(Piece(id, stars));
+}
+
+int CardsOwned() {
+  int cards = 0;
+  for (const PropertyType& stack : DataManager().GetZhenyis()) cards += stack.Num;
+  return cards;
+}
+
+Disciple& Armoury() {
+  Disciple& disciple = Recruit();
+  for (const int id : {kSword, kRobe, kShoes, 1102, 1107}) GivePieces(id, 3, id % 5);
+  Wardrobe(disciple).Wear(Equipment{Piece(kSword, 1)});
+  return disciple;
+}
+
+SCREEN_SAMPLE(BagPanel) {
+  Armoury();
+  for (const auto kind : {TongQian, YuanBao, CuSha, ZhenXieJinGangJing}) Give(kind, 23456);
+  PanelDock::OpenPanel<BagPanel>();
+}
+
+SCREEN_SAMPLE(EquipmentCompoundPanel) {
+  Armoury();
+  PanelDock::OpenPanel<EquipmentCompoundPanel>();
+  play.Tap("Btn_Compound");
+}
+
+SCREEN_SAMPLE(ChangeEquipmentPanel) { PanelDock::OpenPanel<ChangeEquipmentPanel>({&Armoury()}); }
+
+SCREEN_SAMPLE(ChangeSuitPanel) { PanelDock::OpenPanel<ChangeSuitPanel>({&Armoury()}); }
+
+SCREEN_SAMPLE(SkillGetPanel) {
+  Give(WuXueDian, 100);
+  PanelDock::OpenPanel<SkillGetPanel>({1, &Recruit()});
+  RunScript(play, "tap Btn_Learn\nwait 2");
+}
+
+SCREEN_SAMPLE(SkillUpdatePanel) {
+  Disciple& disciple = Recruit();
+  disciple.AddSkill(0, Stored(7));
+  PanelDock::OpenPanel<SkillUpdatePanel>({&disciple, 1});
+}
+
+SCREEN_SAMPLE(AddZhenyiLearnPanel) {
+  Give(YuanBao, ZhenyiShop::kTenPrice);
+  ZhenyiShop::DrawTenTimes();
+  PanelDock::OpenPanel<AddZhenyiLearnPanel>({&Recruit()});
+}
+
+SCREEN_SAMPLE(ZhenyiLearnPanel) {
+  const PropertyZhenYi* card = PropertyZhenYiManager::Load().Find(kCard);
+  PanelDock::OpenPanel<ZhenyiLearnPanel>({card, &Recruit(), ZhenyiLearn::Create(card->ID(), 1, 1, 2)});
+}
+
+TEST(SkillRoulette, TheMarkerWrapsAndWalksAFullLapToItsOwnCell) {
+  EXPECT_EQ(SkillRoulette::Walk(6, 2), (std::vector{7, 0, 1, 2}));
+  EXPECT_EQ(SkillRoulette::Walk(3, 3), (std::vector{4, 5, 6, 7, 0, 1, 2, 3}));
+}
+
+TEST(Skills, ASpinSurvivesQuittingAndItsSkillIsConfirmedRaisedAndForgotten) {
+  Playtest play;
+  play.Enter();
+  Give(WuXueDian, 500);
+  Give(MengPoTang, 1);
+  const int points = Owned(WuXueDian);
+  PanelDock::OpenPanel<SkillGetPanel>({1, &Recruit()});
+  RunScript(play, "absent SkillGetPanel/Btn_Confirm\ntap Btn_Learn\naway 5\nenter");
+  EXPECT_EQ(Owned(WuXueDian), points - SkillRoulette::Price());
+
+  Disciple* disciple = DiscipleSystem::GetDisciple("甲");
+  const SkillRoulette roulette(*disciple, 0);
+  const std::string won = roulette.Cells().at(roulette.Position().value());
+  PanelDock::OpenPanel<SkillGetPanel>({1, disciple});
+  play.Tap("SkillGetPanel/Btn_Confirm");
+  PanelDock::OpenPanel<SkillUpdatePanel>({disciple, 1});
+  play.Tap("SkillUpdatePanel/Btn_Upgrade");
+  EXPECT_EQ(disciple->GetData().Skills[0], (Skill{won, 2}));
+  play.Tap("Btn_Forget");
+  EXPECT_TRUE(disciple->GetData().Skills[0].Empty());
+}
+
+TEST(Equipment, ThreePiecesOneOfThemWornForgeIntoOne) {
+  Playtest play;
+  play.Enter();
+  Disciple& disciple = Recruit();
+  GivePieces(kSword, 4, 4);
+  const int bare = disciple.GetWai();
+  PanelDock::OpenPanel<ChangeEquipmentPanel>({&disciple});
+  RunScript(play, "tap ChangeEquipmentPanel/Content/Btn_Wear\ntap ChangeEquipmentPanel/Btn_Close");
+  EXPECT_GT(disciple.GetWai(), bare);
+
+  PanelDock::OpenPanel<EquipmentCompoundPanel>();
+  for (const char* card : {"1", "2", "4"}) play.Tap(std::string("Ept_EquipmentCompound:") + card);
+  RunScript(play, "tap Btn_Compound\nexpect RewardDetailPanel\nexpect Text_Capacity 1/30");
+  EXPECT_EQ(DataManager().GetEquipment(), (std::vector{Piece(kSword, 4), Piece(kSword, 5)}));
+  EXPECT_EQ(disciple.GetWai(), bare);
+}
+
+TEST(Wardrobe, ASuitIsGatheredFromTheBagAndFromOtherWearers) {
+  TestRun run;
+  Disciple& first = Recruit();
+  Disciple& second = Recruit("乙");
+  GivePieces(kSword, 2);
+  GivePieces(kRobe, 1);
+  Wardrobe(second).Wear(Equipment{Piece(kRobe)});
+  const Wardrobe wardrobe(first);
+  EXPECT_FALSE(wardrobe.Wear(wardrobe.Suits().front()));
+
+  GivePieces(kShoes, 1);
+  const SuitChoice suit = wardrobe.Suits().front();
+  ASSERT_TRUE(wardrobe.Wear(suit));
+  EXPECT_EQ(first.GetSuit(), suit.Suit);
+  EXPECT_TRUE(second.GetEquipment().empty());
+  EXPECT_EQ(DataManager().GetEquipment(), std::vector{Piece(kSword)});
+  EXPECT_TRUE(wardrobe.Candidates(EquipmentType::WuQi).empty());
+  EXPECT_TRUE(wardrobe.Candidates(EquipmentType::ShenQi).empty());
+}
+
+TEST(ZhenyiQueue, ReadingsFollowOneAnotherAndPayOnce) {
+  TestRun run;
+  Disciple& reader = Recruit();
+  const ZhenyiQueue queue(reader);
+  const auto& entries = reader.GetData().ZhenyiLearns;
+  DataManager().AddZhenyi(Stored(kCard), 4);
+  Give(YuanBao, ZhenyiQueue::UnlockCost().value());
+  ASSERT_TRUE(ZhenyiQueue::Unlock());
+  for (int card = 0; card < 4; ++card) EXPECT_EQ(queue.Add(Stored(kCard)), card < 3);
+  run.Run(1);
+
+  const ZhenyiLearn first = entries[0];
+  queue.Cancel(entries[1]);
+  EXPECT_EQ(CardsOwned(), 2);
+  EXPECT_NEAR(entries.at(1).GetEndTime(), first.GetEndTime() + first.GetCostTime(), 0.01);
+
+  // The second advert rewards after its reading has ended.
+  for (int advert = 0; advert < 2; ++advert) {
+    queue.Hurry(first);
+    run.Run(1);
+    EXPECT_EQ(queue.StateOf(0), ZhenyiLearnType::Finish);
+    EXPECT_EQ(queue.StateOf(1), ZhenyiLearnType::Learning);
+  }
+
+  const int before = reader.GetWai();
+  const ZhenyiLearn finished = entries[0];
+  queue.Collect(finished);
+  const int after = reader.GetWai();
+  queue.Collect(finished);
+  EXPECT_GT(after, before);
+  EXPECT_EQ(reader.GetWai(), after);
+
+  run.Restart(first.GetCostTime());
+  run.Run(1);
+  EXPECT_EQ(ZhenyiQueue(*DiscipleSystem::GetDisciple("甲")).StateOf(0), ZhenyiLearnType::Finish);
+}
+
+TEST(MysteryMenPanel, CardsAreBoughtAndDrawnAndLeavingInMidDrawLosesNone) {
+  Playtest play;
+  play.Enter();
+  Give(TongQian, 5000000);
+  Give(YuanBao, 400);
+  const int ingots = Owned(YuanBao);
+  PanelDock::OpenPanel<MysteryMenPanel>();
+  RunScript(play, R"(
+    tap MysteryMenPanel/Btn_Buy:2
+    tap Btn_Exchange
+    expect Ept_AoYiSell:2/Img_SoldOut
+    tap MysteryMenPanel/Btn_Draw
+    tap Btn_DrawTen
+    tap Btn_DrawOnce
+    wait 3
+    expect Ept_LifeExperienceGot:10
+    tap Btn_Take
+    tap Btn_DrawOnce
+    tap Btn_Leave
+    tap MysteryMenPanel/Btn_Back
+    wait 2
+    give TongQian 1)");
+  EXPECT_EQ(CardsOwned(), 12);
+  EXPECT_EQ(Owned(YuanBao), ingots - ZhenyiShop::kTenPrice - ZhenyiShop::kOnePrice);
+  EXPECT_EQ(std::ssize(ZhenyiShop::Offers()), ZhenyiShop::kOffers - 1);
+}
+
+}  // namespace
+
+}  // namespace wuguan
