@@ -1,23 +1,30 @@
 #include <gtest/gtest.h>
 
+#include "combat/DiscipleDetail.h"
 #include "combat/equipment/BagPanel.h"
 #include "combat/equipment/ChangeEquipmentPanel.h"
 #include "combat/equipment/ChangeSuitPanel.h"
 #include "combat/equipment/EquipmentCompoundPanel.h"
 #include "combat/equipment/Wardrobe.h"
 #include "combat/insight/AddZhenyiLearnPanel.h"
+#include "combat/insight/DrawPanel.h"
 #include "combat/insight/MysteryMenPanel.h"
+#include "combat/insight/ZhenYiExchangePanel.h"
 #include "combat/insight/ZhenyiLearnPanel.h"
+#include "combat/insight/ZhenyiPanel.h"
 #include "combat/insight/ZhenyiQueue.h"
 #include "combat/insight/ZhenyiShop.h"
+#include "combat/skills/SkillDetailPanel.h"
 #include "combat/skills/SkillGetPanel.h"
 #include "combat/skills/SkillUpdatePanel.h"
 #include "disciples/roster/DiscipleSystem.h"
+#include "engine/system/Seam.h"
 #include "frame/data/DataManager.h"
 #include "playtest/Script.h"
 #include "support/SavedGame.h"
 #include "support/ScreenSample.h"
 #include "support/TestRun.h"
+#include "tables/skills/PropertySkill.h"
 
 namespace wuguan {
 
@@ -89,6 +96,68 @@ SCREEN_SAMPLE(AddZhenyiLearnPanel) {
 SCREEN_SAMPLE(ZhenyiLearnPanel) {
   const PropertyZhenYi* card = PropertyZhenYiManager::Load().Find(kCard);
   PanelDock::OpenPanel<ZhenyiLearnPanel>({card, &Recruit(), ZhenyiLearn::Create(card->ID(), 1, 1, 2)});
+}
+
+SCREEN_SAMPLE(SkillDetailPanel) {
+  PanelDock::OpenPanel<SkillDetailPanel>({PropertySkillManager::Load().Find(7)});
+}
+
+SCREEN_SAMPLE(ZhenYiExchangePanel) {
+  PanelDock::OpenPanel<ZhenYiExchangePanel>({ZhenyiShop::Offers().front(), {}});
+}
+
+// Stands in for the detail screen around the insight page.
+class InsightHost : IDiscipleDetail {
+ public:
+  explicit InsightHost(Disciple& reader) {
+    Seam<IDiscipleDetail>::Connect(*this, page_.Life());
+    page_.SetDisciple(&reader);
+    page_.OpenPanel();
+  }
+
+ private:
+  void EquipmentInit() override {}
+  void SkillInit() override {}
+  void RefreshZhenyiLearn() override { page_.RefreshZhenyiLearn(); }
+
+  ZhenyiPanel& page_ =
+      FactoryManager::GetTemplateScriptSync<ZhenyiPanel>(PanelDock::OpenPanel<BagPanel>()->Self());
+};
+
+TEST(ZhenyiPanel, ACardIsQueuedHurriedByAdvertAndCollected) {
+  Playtest play;
+  play.Enter();
+  Disciple& reader = Recruit();
+  const int before = reader.GetWai();
+  DataManager().AddZhenyi(Stored(kCard), 2);
+  const InsightHost host(reader);
+  RunScript(play, R"(
+    tap Btn_Slot:1
+    tap Ept_ZhenyiChoice
+    tap Btn_Slot:2
+    tap Ept_ZhenyiChoice
+    tap ZhenyiPanel/Btn_Ad
+    wait 5
+    expect Btn_Slot:1/Img_Finish
+    expect Btn_Slot:2/Img_Reading
+    tap Btn_Slot:1
+    tap ZhenyiLearnPanel/Btn_Read
+    expect Btn_Slot:2/Img_Plus)");
+  EXPECT_GT(reader.GetWai(), before);
+}
+
+TEST(DrawPanel, TheStripEndsInItsCardAndATapCutsTheDealingOfTenShort) {
+  Playtest play;
+  play.Enter();
+  Give(YuanBao, 200);
+  auto& view = FactoryManager::GetTemplateScriptSync<DrawPanel>(PanelDock::OpenPanel<BagPanel>()->Self());
+  view.Self().Stretch();
+  view.Show(ZhenyiShop::DrawOnce(), {});
+  RunScript(play, "absent DrawPanel/RewardPanel\nwait 3\nexpect Ept_LifeExperienceGot");
+  view.Show(ZhenyiShop::DrawTenTimes(), {});
+  RunScript(play,
+            "tap DrawPanel/Btn_Confirm\nexpect Ept_LifeExperienceGot:10\ntap DrawPanel/Btn_Confirm\nabsent "
+            "DrawPanel");
 }
 
 TEST(SkillRoulette, TheMarkerWrapsAndWalksAFullLapToItsOwnCell) {
@@ -206,7 +275,8 @@ TEST(MysteryMenPanel, CardsAreBoughtAndDrawnAndLeavingInMidDrawLosesNone) {
     tap MysteryMenPanel/Btn_Draw
     tap Btn_DrawTen
     tap Btn_DrawOnce
-    wait 3
+    wait 2
+    wait 1
     expect Ept_LifeExperienceGot:10
     tap Btn_Take
     tap Btn_DrawOnce

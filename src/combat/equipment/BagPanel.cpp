@@ -18,7 +18,8 @@ void BagPanel::OnOpen() {
   FactoryManager::RecycleAllChild(Content);
   const DataManager data;
   for (const auto& [id, count] : data.GetPropertiesData()) {
-    FactoryManager::GetTemplateScriptSync<Ept_PropertyGot>(Content).Init(PropertyType(id, count));
+    const PropertyType stack(id, count);
+    if (stack.Num > 0) FactoryManager::GetTemplateScriptSync<Ept_PropertyGot>(Content).Init(stack);
   }
   Tools::Order<Ept_PropertyGot>(&Ept_PropertyGot::Index1, Content);
   for (const Equipment& piece : Equipment::Forgeable()) {

@@ -4,6 +4,7 @@ namespace wuguan {
 
 void Ept_Equipment::Init(const std::string& id, int level) {
   cell_.Init(id);
+  cell_.Text_PropertyNum.SetActive(false);
   SetGrey(false);
   LevelSet(level);
 }

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "combat/equipment/EquipmentForge.h"
-#include "frame/ui/UIPanel.h"
+#include "frame/ui/PanelKit.h"
 
 namespace wuguan {
 
 // The anvil, where three equal pieces become one a star higher.
 class EquipmentCompoundPanel : public Panel<> {
  public:
+  static constexpr GameFunction kFunction = GameFunction::ForgeMountain;
   using Panel::Panel;
 
  private:

@@ -14,8 +14,10 @@ Blocker {
     component Offer: TextButton {
         id: offer
         property string costName
+        property alias dot: point.detail
 
         y: 1190; width: 290; height: 96
+        Ept_RedPoint { id: point }
         Picture {
             anchors.horizontalCenter: parent.horizontalCenter
             y: -66; width: 170; height: 56
@@ -62,8 +64,8 @@ Blocker {
             Place { objectName: "Img_DrawTwo10"; x: 473; y: 540 }
         }
         Label { row: "DrawLifeExperiencePanel.Hint"; y: 1050; width: parent.width; centred: true; outlined: true }
-        Offer { objectName: "Btn_DrawOnce"; row: "DrawLifeExperiencePanel.One"; costName: "Text_OneCost"; colour: "green"; x: 60 }
-        Offer { objectName: "Btn_DrawTen"; row: "DrawLifeExperiencePanel.Ten"; costName: "Text_TenCost"; x: 400 }
+        Offer { objectName: "Btn_DrawOnce"; row: "DrawLifeExperiencePanel.One"; costName: "Text_OneCost"; dot: "ZhenYiDrawOne"; colour: "green"; x: 60 }
+        Offer { objectName: "Btn_DrawTen"; row: "DrawLifeExperiencePanel.Ten"; costName: "Text_TenCost"; dot: "ZhenYiDrawTen"; x: 400 }
     }
     Item {
         objectName: "RewardPanel"

@@ -2,6 +2,8 @@ import QtQuick
 import Engine
 
 Item {
+    property alias dot: point.detail
+
     width: 120; height: 124
 
     SinkButton {
@@ -15,6 +17,7 @@ Item {
             Picture { objectName: "Img_Plus"; anchors.centerIn: parent; width: 48; height: 48; sprite: "ui_plus" }
             Picture { objectName: "Img_Lock"; anchors.centerIn: parent; width: 48; height: 48; sprite: "ui_lock" }
             Picture { objectName: "Img_Finish"; x: 52; y: 52; width: 48; height: 48; sprite: "ui_check" }
+            Ept_RedPoint { id: point }
         }
         Label { objectName: "Text_Name"; y: 94; width: parent.width; height: 30; size: Theme.smallSize; centred: true }
     }

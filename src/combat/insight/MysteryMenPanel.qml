@@ -31,6 +31,7 @@ Blocker {
             x: 430; y: 16; width: 76; height: 76
             Picture { anchors.centerIn: parent; width: 60; height: 60; sprite: "ui_round" }
             Picture { anchors.centerIn: parent; width: 36; height: 36; sprite: "ui_plus" }
+            Ept_RedPoint { detail: "MySteryFree" }
         }
         SinkButton {
             objectName: "Btn_Back"
@@ -43,7 +44,11 @@ Blocker {
             label.leftPadding: 52
             Picture { x: 30; y: 16; width: 52; height: 52; sprite: "Property_10" }
         }
-        TextButton { objectName: "Btn_Draw"; row: "MysteryMenPanel.Draw"; x: 400; y: 1216; width: 290; height: 92 }
+        TextButton {
+            objectName: "Btn_Draw"; row: "MysteryMenPanel.Draw"
+            x: 400; y: 1216; width: 290; height: 92
+            Ept_RedPoint { tree: "Mystery"; searchPath: "1,2" }
+        }
     }
     DrawLifeExperiencePanel { objectName: "DrawLifeExperiencePanel"; visible: false; anchors.fill: parent }
 }

@@ -32,7 +32,15 @@ Item {
         objectName: "Slots"
         y: 142
         columns: 5; cellWidth: parent.width / 5; cellHeight: 128
-        Ept_ZhenyiLearn {} Ept_ZhenyiLearn {} Ept_ZhenyiLearn {} Ept_ZhenyiLearn {} Ept_ZhenyiLearn {}
-        Ept_ZhenyiLearn {} Ept_ZhenyiLearn {} Ept_ZhenyiLearn {} Ept_ZhenyiLearn {} Ept_ZhenyiLearn {}
+        Ept_ZhenyiLearn { dot: "DiscipleZhenYi1" }
+        Ept_ZhenyiLearn { dot: "DiscipleZhenYi2" }
+        Ept_ZhenyiLearn { dot: "DiscipleZhenYi3" }
+        Ept_ZhenyiLearn { dot: "DiscipleZhenYi4" }
+        Ept_ZhenyiLearn { dot: "DiscipleZhenYi5" }
+        Ept_ZhenyiLearn { dot: "DiscipleZhenYi6" }
+        Ept_ZhenyiLearn { dot: "DiscipleZhenYi7" }
+        Ept_ZhenyiLearn { dot: "DiscipleZhenYi8" }
+        Ept_ZhenyiLearn { dot: "DiscipleZhenYi9" }
+        Ept_ZhenyiLearn { dot: "DiscipleZhenYi10" }
     }
 }

@@ -9,7 +9,12 @@ SinkButton {
         visible: false
         anchors.fill: parent
         Ept_PropertySkill { x: 18; width: 104 }
-        Label { objectName: "Text_SkillLevel"; row: "Common.Level"; x: 88; y: 76; size: Theme.smallSize; outlined: true }
+        Rectangle {
+            x: 84; y: 74; width: 52; height: 30
+            radius: 10
+            color: Theme.ink
+            Label { objectName: "Text_SkillLevel"; row: "Common.Level"; anchors.centerIn: parent; size: Theme.smallSize; color: Theme.paper }
+        }
     }
     Item {
         objectName: "Vacant"

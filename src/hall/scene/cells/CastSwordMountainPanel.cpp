@@ -1,5 +1,6 @@
 #include "hall/scene/cells/CastSwordMountainPanel.h"
 
+#include "combat/equipment/EquipmentCompoundPanel.h"
 #include "combat/forge/CastPanel.h"
 #include "combat/forge/Casting.h"
 #include "combat/forge/IdleMining.h"
@@ -28,6 +29,7 @@ void CastSwordMountainPanel::Init() {
   Seam<IForgeDisplay>::Connect(*this, Life());
   OnLandmark("Btn_cWarehouse", [] { PanelKit::OpenPanel<MineHangUpPanel>(); });
   OnLandmark("Btn_Cast", [] { PanelKit::OpenPanel<CastPanel>(); });
+  OnLandmark("Btn_Compound", [] { PanelKit::OpenPanel<EquipmentCompoundPanel>(); });
   OnLandmark("Btn_GoldenMiner", OpenMineGame);
   OnClick("Btn_MineGame", OpenMineGame);
 

@@ -1,5 +1,6 @@
 #include "hall/scene/cells/TownPanel.h"
 
+#include "combat/insight/MysteryMenPanel.h"
 #include "combat/ladder/DailyChallengePanel.h"
 #include "frame/ui/GameToolsSystem.h"
 #include "hall/scene/GestureSystem.h"
@@ -13,6 +14,7 @@ void TownPanel::Init() {
   OnLandmark("Btn_MartialClub", [] { GestureSystem::Instance().PanelMove(kAreaMainHall, 0); });
   OnLandmark("Btn_Letter", [] { PanelKit::OpenPanel<LetterPanel>(); });
   OnLandmark("Btn_DailyChallenge", [] { PanelKit::OpenPanel<DailyChallengePanel>(); });
+  OnLandmark("Btn_MysteryMen", [] { PanelKit::OpenPanel<MysteryMenPanel>(); });
   OnLandmark("Btn_Escort", [] { GameToolsSystem::Tip(ExcelTextType::EscortBuilding); });
 }
 
