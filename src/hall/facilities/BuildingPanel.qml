@@ -15,10 +15,10 @@ Item {
         objectName: "PanelChoice"
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: 12
-        TabButton { objectName: "Btn_MartialClubPanel"; row: "BuildingPanel.MartialClub" }
-        TabButton { objectName: "Btn_TigerHallPanel"; row: "BuildingPanel.TigerHall" }
-        TabButton { objectName: "Btn_PatriarchTemplePanel"; row: "BuildingPanel.PatriarchTemple" }
-        TabButton { objectName: "Btn_ScriptureLibraryPanel"; row: "BuildingPanel.ScriptureLibrary" }
+        TabButton { objectName: "Btn_MartialClubPanel"; row: "BuildingPanel.MartialClub"; Ept_RedPoint { detail: "BuyBuilding1" } }
+        TabButton { objectName: "Btn_TigerHallPanel"; row: "BuildingPanel.TigerHall"; Ept_RedPoint { detail: "BuyBuilding2" } }
+        TabButton { objectName: "Btn_PatriarchTemplePanel"; row: "BuildingPanel.PatriarchTemple"; Ept_RedPoint { detail: "BuyBuilding3" } }
+        TabButton { objectName: "Btn_ScriptureLibraryPanel"; row: "BuildingPanel.ScriptureLibrary"; Ept_RedPoint { detail: "BuyBuilding4" } }
     }
     AreaPage { objectName: "MartialClubPanelBuildings" }
     AreaPage { objectName: "TigerHallPanelPanelBuildings" }

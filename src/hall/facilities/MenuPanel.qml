@@ -11,9 +11,9 @@ Item {
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: 10
-            MenuTab { objectName: "Btn_Building"; row: "MenuPanel.Facilities" }
-            MenuTab { objectName: "Btn_Kongfu"; row: "MenuPanel.Manuals" }
-            MenuTab { objectName: "Btn_Ranger"; row: "MenuPanel.Rangers" }
+            MenuTab { objectName: "Btn_Building"; row: "MenuPanel.Facilities"; Ept_RedPoint { tree: "MenuPanel"; searchPath: "1,1" } }
+            MenuTab { objectName: "Btn_Kongfu"; row: "MenuPanel.Manuals"; Ept_RedPoint { detail: "BuyKongfu" } }
+            MenuTab { objectName: "Btn_Ranger"; row: "MenuPanel.Rangers"; Ept_RedPoint { detail: "BuyRanger" } }
         }
         Item {
             anchors { fill: parent; topMargin: 94 }
