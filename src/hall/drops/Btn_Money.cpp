@@ -41,9 +41,11 @@ void Btn_Money::Init(Encoded value, MoneyType type, std::function<void()> landed
   Self().SetX(Self().Position().x + side * SideShift(type));
   Self().SetScale({side, 1});
   Picture.SetScale({side, 1});
+  // The paid facilities stand by the camera's arrow, under which a tossed pile would land.
+  const float toss = type < MoneyType::X1 ? kToss.x : 0;
   Picture.SetPosition({0, kToss.y});
   Tween::Sequence(Life())
-      .Append(Tween::To(Life(), kTossSeconds, [this](float share) { Picture.SetX(kToss.x * share); }))
+      .Append(Tween::To(Life(), kTossSeconds, [this, toss](float share) { Picture.SetX(toss * share); }))
       .Join(Picture.MoveYTo(0, kTossSeconds).SetEase(Ease::OutBounce))
       .OnComplete([this, landed = std::move(landed)] {
         Picture.SetInteractable(true);

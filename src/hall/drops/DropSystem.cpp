@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/DepthSort.h"
 #include "frame/data/DataManager.h"
 #include "frame/kit/AudioManager.h"
 #include "frame/ui/rewards/Ept_AddMoneyString.h"
@@ -41,6 +42,7 @@ Btn_Money& DropSystem::MakeBtnMoney(Vec2 position, const Node& parent, const Enc
     if (IRanger* collector = RangerSystem::Instance().GetWorking(RangerId::RuanHongLing))
       collector->UseSkill(RecycleAllBtnMoney(collector->GetSkillNum()));
   });
+  SortByDepth(parent);
   return pile;
 }
 
@@ -96,6 +98,7 @@ Btn_Garbage& DropSystem::MakeBtnGarbage(const IPeople& walker) {
     if (IRanger* sweeper = RangerSystem::Instance().GetWorking(RangerId::WuHeng))
       sweeper->UseSkill(RecycleAllBtnGarbage(sweeper->GetSkillNum()));
   });
+  SortByDepth(MainHall().MoveableArea);
   return piece;
 }
 

@@ -14,6 +14,7 @@ Item {
             clip: true
             Picture { anchors.horizontalCenter: parent.horizontalCenter; y: -350; sprite: "Place_Hall" }
             Picture { anchors.horizontalCenter: parent.horizontalCenter; y: 65; sprite: "Place_HallGate" }
+            Label { row: "Game.Title"; y: 128; width: parent.width; height: 34; centred: true; color: Theme.gold }
             Passer { x: 40; figure: "womanskeletondata"; skin: "guest2" }
             Passer { x: 130; y: 186; figure: "manskeletondata"; skin: "guest5" }
             Passer { x: 240; y: 180; figure: "Speaker_2"; clipName: "cheer" }
