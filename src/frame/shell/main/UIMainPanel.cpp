@@ -7,6 +7,7 @@
 #include "frame/shell/main/UIMoneyPanel.h"
 #include "frame/shell/settings/SettingPanel.h"
 #include "frame/ui/PanelKit.h"
+#include "hall/chase/ChivalricPanel.h"
 #include "hall/facilities/MenuPanel.h"
 #include "hall/scene/GestureSystem.h"
 #include "persistence/SaveSystem.h"
@@ -40,6 +41,7 @@ void UIMainPanel::Init() {
 
 void UIMainPanel::ButtonAddListener() {
   OnClick("Btn_Setting", [] { PanelDock::OpenPanel<SettingPanel>(); });
+  OnClick("Btn_Chivalric", [] { PanelDock::OpenPanel<ChivalricPanel>(); });
   OnClick("Btn_ImageBook", [] { PanelDock::OpenPanel<BookPanel>(); });
   Btn_BuildingMenu.OnClick([this] { OnBuildingMenu(); });
   for (int direction = 0; direction < std::ssize(ChangePanelButton); ++direction) {

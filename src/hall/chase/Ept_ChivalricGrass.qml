@@ -1,0 +1,4 @@
+import QtQuick
+import Engine
+
+Picture { sprite: "Chase_Grass" }
