@@ -80,12 +80,14 @@ Item {
             Picture { x: 4; y: 6; width: 72; height: 72; sprite: "Property_7" }
             Label { objectName: "Text_RemindedPower"; anchors.centerIn: parent; size: Theme.nameSize; color: Theme.paper }
             Picture { x: 196; y: 22; width: 40; height: 40; sprite: "ui_plus" }
+            Ept_RedPoint { detail: "ChivalricFree" }
         }
         Label { row: "ChivalricPanel.Cost"; x: 32; y: 192; width: 250; centred: true; size: Theme.smallSize; color: Theme.faded }
         TextButton {
             objectName: "ChaseEvent"; row: "ChivalricPanel.Text_Chase"
             x: 330; y: 76; width: 310; height: 108
             label { objectName: "Text_Chase"; size: Theme.titleSize }
+            Ept_RedPoint { detail: "ChivalricUse" }
         }
         Label { row: "ChivalricPanel.Hold"; x: 330; y: 192; width: 310; centred: true; size: Theme.smallSize; color: Theme.faded }
     }
