@@ -1,6 +1,7 @@
 #include "disciples/widgets/Ept_Disciple.h"
 
 #include "disciples/roster/Disciple.h"
+#include "disciples/screens/DiscipleInformationPanel.h"
 #include "persistence/SaveSystem.h"
 #include "persistence/records/ListEdits.h"
 
@@ -16,6 +17,7 @@ void Ept_Disciple::Init(Disciple& disciple) {
   Text_Lucky.Format(DataEncryptManager::FloatText(disciple.GetLucky()));
   Text_Level.Format(disciple.Level());
   Img_On.SetActive(Index1 == 1);
+  OnTap([this] { PanelDock::OpenPanel<DiscipleInformationPanel>({disciple_}); });
 }
 
 }  // namespace wuguan

@@ -1,0 +1,28 @@
+#include "disciples/screens/StoriesAndThingsPanel.h"
+
+#include "disciples/roster/DiscipleSystem.h"
+#include "disciples/widgets/Ept_Disciple.h"
+#include "frame/ui/Tools.h"
+
+namespace wuguan {
+
+REGISTER_SCREEN(StoriesAndThingsPanel);
+
+void DisciplePanel::RefreshDisciples() const {
+  const Node list = Find("DiscipleList");
+  const std::vector<Disciple*> disciples = DiscipleSystem::Instance().GetDisciples();
+  FactoryManager::RecycleAllChild(list);
+  for (Disciple* disciple : disciples)
+    FactoryManager::GetTemplateScriptSync<Ept_Disciple>(list).Init(*disciple);
+  Tools::Order<Ept_Disciple>(&Ept_Disciple::Index1, list);
+  for (const Node& card : list.Children()) card.SetAsFirstSibling();
+  MyText(Find("Text_PositionNum")).Format(std::ssize(disciples), DiscipleSystem::Seats());
+  Find("Img_NoDisciple").SetActive(disciples.empty());
+}
+
+void StoriesAndThingsPanel::OnOpen() {
+  RecycleList = {Find("DiscipleList")};
+  Data().Panel == StoriesAndThingsPanelData::kConversion ? Conversion.OpenPanel() : Roster.OpenPanel();
+}
+
+}  // namespace wuguan

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "disciples/recruiting/DiscipleTransPanel.h"
+#include "disciples/widgets/Popup.h"
+#include "frame/ui/PanelKit.h"
+
+namespace wuguan {
+
+// The page of the roster: one card a disciple, those of the formation first.
+class DisciplePanel : public IPanelMenus {
+ public:
+  using IPanelMenus::IPanelMenus;
+
+  void RefreshDisciples() const;
+
+ private:
+  void OnOpen() override { RefreshDisciples(); }
+};
+
+struct StoriesAndThingsPanelData {
+  enum Page { kConversion = 1, kRoster, kWorld };
+  int Panel = kRoster;
+};
+
+// The hub of the disciples: recruiting, the roster and the world map.
+class StoriesAndThingsPanel : public Popup<StoriesAndThingsPanelData> {
+ public:
+  static constexpr GameFunction kFunction = GameFunction::Disciples;
+  using Popup::Popup;
+
+  IPanelBuildingsMark CurrentMenus;
+  DiscipleTransPanel& Conversion =
+      Find("DiscipleTransPanel").Bind<DiscipleTransPanel>(&CurrentMenus, Find("Btn_DiscipleTrans"));
+  DisciplePanel& Roster = Find("DisciplePanel").Bind<DisciplePanel>(&CurrentMenus, Find("Btn_Disciples"));
+
+ private:
+  void OnOpen() override;
+};
+
+}  // namespace wuguan

@@ -1,0 +1,4 @@
+import QtQuick
+import Engine
+
+Picture { width: 44; height: 44; sprite: "Img_Star1" }

@@ -1,0 +1,94 @@
+#include <gmock/gmock.h>
+
+#include "disciples/growth/DiscipleGrowth.h"
+#include "disciples/growth/GrowthPanels.h"
+#include "disciples/recruiting/RecruitPanels.h"
+#include "disciples/recruiting/Recruiting.h"
+#include "disciples/screens/DiscipleInformationPanel.h"
+#include "disciples/screens/DisciplePopups.h"
+#include "disciples/screens/StoriesAndThingsPanel.h"
+#include "frame/data/DataManager.h"
+#include "support/ScreenSample.h"
+#include "support/TestDisciple.h"
+#include "tables/disciples/PropertyDiziCareer.h"
+
+namespace wuguan {
+namespace {
+
+Disciple* Veteran() {
+  return &AddTestDisciple({.name = "欧阳铁牛大侠", .level = 4, .realm = 7, .embattled = true});
+}
+
+SCREEN_SAMPLE(StoriesAndThingsPanel) {
+  Veteran();
+  for (int i = 1; i <= 4; ++i) AddTestDisciple({.career = i, .element = i, .isMan = i % 2 == 0});
+  PanelDock::OpenPanel<StoriesAndThingsPanel>();
+}
+SCREEN_SAMPLE(DiscipleInformationPanel) { PanelDock::OpenPanel<DiscipleInformationPanel>({Veteran()}); }
+SCREEN_SAMPLE(DiscipleLevelUpdatePanel) { PanelDock::OpenPanel<DiscipleLevelUpdatePanel>({Veteran()}); }
+SCREEN_SAMPLE(JingJieUpdatePanel) { PanelDock::OpenPanel<JingJieUpdatePanel>({Veteran()}); }
+SCREEN_SAMPLE(PinZhiDetailPanel) { PanelDock::OpenPanel<PinZhiDetailPanel>({Veteran()}); }
+SCREEN_SAMPLE(DsicpleDeletePanel) { PanelDock::OpenPanel<DsicpleDeletePanel>({Veteran()}); }
+SCREEN_SAMPLE(DiscipleTestPanel) {
+  PanelDock::OpenPanel<DiscipleTestPanel>({true, Veteran()->GetData().XingID});
+}
+SCREEN_SAMPLE(DiscipleIntroductionDialogPanel) {
+  PanelDock::OpenPanel<DiscipleIntroductionDialogPanel>({Veteran()->GetData()});
+}
+
+class DiscipleJourney : public testing::Test {
+ protected:
+  DiscipleJourney() { play.Enter(); }
+
+  void Tap(std::initializer_list<std::string_view> paths) {
+    for (const std::string_view path : paths) {
+      play.Until(path);
+      play.Tap(path);
+    }
+  }
+
+  Playtest play;
+};
+
+TEST_F(DiscipleJourney, TraineesBecomeANamedDiscipleAndThenFragments) {
+  SaveSystem().AddFirstDiscipleTransNum(2 * Recruiting::TraineesNeeded());
+  PanelDock::OpenPanel<StoriesAndThingsPanel>();
+  Tap({"Btn_DiscipleTrans", "Btn_DiscipleTest", "Btn_Test", "DiscipleTestPanel/Btn_Confirm",
+       "Ept_Profession:3", "IF_Name"});
+  play.Type("阿,{\"<b>太长了");
+  Tap({"DiscipleCharacterPanel/Btn_Confirm", "DiscipleIntroductionDialogPanel/Btn_Back"});
+  Tap({"Btn_DiscipleTest", "Btn_Continue", "DiscipleUpdateTipPanel/Btn_Close"});
+  play.Expect("RewardDetailPanel", "6");
+  EXPECT_EQ(Recruiting::Trainees(), 0);
+
+  play.Away(60);
+  play.Enter();
+  const auto roster = DiscipleSystem::Instance().GetDisciples();
+  ASSERT_EQ(roster.size(), 1u);
+  EXPECT_EQ(roster[0]->Name(), "阿,{\"<b");
+  EXPECT_EQ(roster[0]->GetCareer(), PropertyDiziCareerManager::Load().Find(3));
+}
+
+TEST_F(DiscipleJourney, ADiscipleIsRaisedAndDismissedOnce) {
+  Disciple& disciple = AddTestDisciple({.embattled = true});
+  const PropertyType fragments = DiscipleGrowth(disciple).RealmCost();
+  DataManager().AddProperty(fragments);
+  DataManager().AddProperty(PropertyPropertyType::DiZiJingYan, DiscipleGrowth(disciple).LevelCost());
+  SaveSystem().SaveDiscipleAddLetter();
+  PanelDock::OpenPanel<StoriesAndThingsPanel>();
+  Tap({"DiscipleList/Ept_Disciple", "Btn_Upgrade", "Btn_Update", "Btn_Update",
+       "DiscipleLevelUpdatePanel/Btn_Close"});
+  Tap({"Btn_Break", "Btn_Update", "Btn_Update", "JingJieUpdatePanel/Btn_Close"});
+  EXPECT_EQ(disciple.Level(), 2);
+  EXPECT_EQ(disciple.Realm(), 1);
+  play.Expect("Text_DisciplePower", std::to_string(disciple.GetPower()));
+
+  Tap({"Btn_Delete", "DsicpleDeletePanel/Btn_Delete"});
+  EXPECT_FALSE(DiscipleSystem::Instance().Dismiss(disciple));
+  EXPECT_EQ(DataManager().GetPropertyNum(fragments.PropertyID), 6);
+  const DiscipleSave save = SaveSystem().LoadDisciple();
+  EXPECT_TRUE(save.DiscipleDatas.empty() && save.Embattles1.empty() && save.Letters.empty());
+}
+
+}  // namespace
+}  // namespace wuguan
