@@ -3,6 +3,7 @@
 #include "combat/battle/PKTeamPanel.h"
 #include "combat/formation/EmbattleBattleEffectDesPanel.h"
 #include "combat/formation/Ept_SinglePkPeople.h"
+#include "disciples/screens/StoriesAndThingsPanel.h"
 #include "frame/ui/GameToolsSystem.h"
 #include "frame/ui/PanelDock.h"
 
@@ -37,6 +38,7 @@ void EmbattlePanel::OnOpen() { ChoiceBattleArray(formation_.Number()); }
 
 void EmbattlePanel::OnClose() {
   if (auto* team = PanelDock::GetOpenPanel<PKTeamPanel>()) team->RefreshMyTeamEmbattle();
+  if (auto* hub = PanelDock::GetOpenPanel<StoriesAndThingsPanel>()) hub->Roster.RefreshDisciples();
 }
 
 void EmbattlePanel::ChoiceBattleArray(int number) {

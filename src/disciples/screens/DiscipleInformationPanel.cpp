@@ -12,6 +12,7 @@
 #include "frame/ui/GameToolsSystem.h"
 #include "frame/ui/Tools.h"
 #include "frame/ui/rewards/RewardDetailPanel.h"
+#include "progress/reddots/Ept_RedPoint.h"
 #include "tables/ExcelSystem.h"
 #include "tables/equipment/PropertyEquipmentPackage.h"
 
@@ -43,6 +44,7 @@ void DiscipleInformationPanel::OnOpen() {
   EquipmentInit();
   SkillInit();
   RefreshMap();
+  Ept_RedPoint::SetMultIDBelow(Self(), Shown().ID());
 }
 
 void DiscipleInformationPanel::OnClose() {

@@ -51,9 +51,9 @@ Item {
                 Picture { x: -4; y: -2; width: 48; height: 48; sprite: "icon_power" }
                 Label { objectName: "Text_DisciplePower"; x: 40; width: 150; height: 44; centred: true; color: Theme.gold }
             }
-            Slot { objectName: "Btn_Weapon"; row: "DiscipleInformationPanel.Weapon"; y: 14 }
-            Slot { objectName: "Btn_Clothe"; row: "DiscipleInformationPanel.Clothe"; y: 128 }
-            Slot { objectName: "Btn_Shoe"; row: "DiscipleInformationPanel.Shoe"; y: 242 }
+            Slot { objectName: "Btn_Weapon"; row: "DiscipleInformationPanel.Weapon"; y: 14; Ept_RedPoint { detail: "DiscipleEquipment1" } }
+            Slot { objectName: "Btn_Clothe"; row: "DiscipleInformationPanel.Clothe"; y: 128; Ept_RedPoint { detail: "DiscipleEquipment2" } }
+            Slot { objectName: "Btn_Shoe"; row: "DiscipleInformationPanel.Shoe"; y: 242; Ept_RedPoint { detail: "DiscipleEquipment3" } }
             Slot { objectName: "Btn_Shenqi"; row: "DiscipleInformationPanel.Shenqi"; y: 356 }
             Item {
                 objectName: "Ept_Travling"
@@ -77,8 +77,8 @@ Item {
             Label { objectName: "Text_Suit"; x: 4; height: 40; size: 24; color: Theme.vermilion }
             Label { objectName: "Text_SuitEffect"; row: "DiscipleInformationPanel.SuitEffect"; anchors.right: parent.right; height: 40; size: 24 }
         }
-        TabButton { objectName: "Btn_Things"; row: "DiscipleInformationPanel.Things"; y: 550; width: 180 }
-        TabButton { objectName: "Btn_ZhenYis"; row: "DiscipleInformationPanel.ZhenYis"; x: 190; y: 550; width: 180 }
+        TabButton { objectName: "Btn_Things"; row: "DiscipleInformationPanel.Things"; y: 550; width: 180; Ept_RedPoint { tree: "Disciple"; searchPath: "1,2,1,1" } }
+        TabButton { objectName: "Btn_ZhenYis"; row: "DiscipleInformationPanel.ZhenYis"; x: 190; y: 550; width: 180; Ept_RedPoint { tree: "Disciple"; searchPath: "1,2,1,2" } }
         TextButton { objectName: "Btn_ChangeSuit"; row: "DiscipleInformationPanel.ChangeSuit"; x: 448; y: 550; width: 180; height: 76 }
         Item {
             objectName: "Pages"
@@ -92,8 +92,8 @@ Item {
                 Row {
                     y: 320; spacing: 11
                     TextButton { objectName: "Btn_Pray"; row: "AllThings.Pray"; colour: "green"; width: 202 }
-                    TextButton { objectName: "Btn_Break"; row: "AllThings.Break"; width: 202 }
-                    TextButton { objectName: "Btn_Upgrade"; row: "AllThings.Upgrade"; width: 202 }
+                    TextButton { objectName: "Btn_Break"; row: "AllThings.Break"; width: 202; Ept_RedPoint { detail: "DiscipleBreak" } }
+                    TextButton { objectName: "Btn_Upgrade"; row: "AllThings.Upgrade"; width: 202; Ept_RedPoint { detail: "DiscipleUpdate" } }
                 }
             }
         }

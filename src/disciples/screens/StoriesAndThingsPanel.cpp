@@ -1,5 +1,6 @@
 #include "disciples/screens/StoriesAndThingsPanel.h"
 
+#include "combat/formation/EmbattlePanel.h"
 #include "disciples/roster/DiscipleSystem.h"
 #include "disciples/widgets/Ept_Disciple.h"
 #include "frame/ui/Tools.h"
@@ -7,6 +8,10 @@
 namespace wuguan {
 
 REGISTER_SCREEN(StoriesAndThingsPanel);
+
+void DisciplePanel::Awake() {
+  OnClick("Btn_Embattle", [] { PanelDock::OpenPanel<EmbattlePanel>(); });
+}
 
 void DisciplePanel::RefreshDisciples() const {
   const Node list = Find("DiscipleList");

@@ -14,6 +14,7 @@ class DisciplePanel : public IPanelMenus {
   void RefreshDisciples() const;
 
  private:
+  void Awake() override;
   void OnOpen() override { RefreshDisciples(); }
 };
 

@@ -7,9 +7,9 @@ Item {
         titleRow: "StoriesAndThingsPanel.Title"
         Row {
             spacing: 11
-            TabButton { objectName: "Btn_DiscipleTrans"; row: "StoriesAndThingsPanel.Trans"; width: 202 }
-            TabButton { objectName: "Btn_Disciples"; row: "StoriesAndThingsPanel.Disciples"; width: 202 }
-            TabButton { objectName: "Btn_World"; row: "StoriesAndThingsPanel.World"; width: 202 }
+            TabButton { objectName: "Btn_DiscipleTrans"; row: "StoriesAndThingsPanel.Trans"; width: 202; Ept_RedPoint { detail: "Disciple1To2" } }
+            TabButton { objectName: "Btn_Disciples"; row: "StoriesAndThingsPanel.Disciples"; width: 202; Ept_RedPoint { tree: "Disciple"; searchPath: "1,2" } }
+            TabButton { objectName: "Btn_World"; row: "StoriesAndThingsPanel.World"; width: 202; Ept_RedPoint { detail: "YouLiDisciple" } }
         }
         Item {
             objectName: "Pages"

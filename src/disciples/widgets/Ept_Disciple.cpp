@@ -4,6 +4,7 @@
 #include "disciples/screens/DiscipleInformationPanel.h"
 #include "persistence/SaveSystem.h"
 #include "persistence/records/ListEdits.h"
+#include "progress/reddots/Ept_RedPoint.h"
 
 namespace wuguan {
 
@@ -17,6 +18,7 @@ void Ept_Disciple::Init(Disciple& disciple) {
   Text_Lucky.Format(DataEncryptManager::FloatText(disciple.GetLucky()));
   Text_Level.Format(disciple.Level());
   Img_On.SetActive(Index1 == 1);
+  Ept_RedPoint::SetMultIDBelow(Self(), disciple.ID());
   OnTap([this] { PanelDock::OpenPanel<DiscipleInformationPanel>({disciple_}); });
 }
 

@@ -23,6 +23,7 @@ SinkButton {
         border { color: Theme.ink; width: 2 }
         Label { row: "Ept_Disciple.On"; anchors.fill: parent; size: 22; centred: true; color: Theme.paper }
     }
+    Ept_RedPoint { tree: "Disciple"; searchPath: "1,2,1" }
     Label { objectName: "Text_Level"; row: "Common.Level"; x: 12; y: 184; size: 22; color: Theme.vermilion }
     Label {
         objectName: "Text_Lucky"

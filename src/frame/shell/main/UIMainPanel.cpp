@@ -1,5 +1,7 @@
 #include "frame/shell/main/UIMainPanel.h"
 
+#include "disciples/master/ZhangMenPanel.h"
+#include "disciples/screens/StoriesAndThingsPanel.h"
 #include "engine/system/Seam.h"
 #include "engine/system/Text.h"
 #include "frame/shell/handbook/BookPanel.h"
@@ -40,6 +42,8 @@ void UIMainPanel::Init() {
 }
 
 void UIMainPanel::ButtonAddListener() {
+  OnClick("Btn_StoriesAndThings", [] { PanelKit::OpenPanel<StoriesAndThingsPanel>(); });
+  OnClick("Btn_ZhangMen", [] { PanelKit::OpenPanel<ZhangMenPanel>(); });
   OnClick("Btn_Setting", [] { PanelDock::OpenPanel<SettingPanel>(); });
   OnClick("Btn_Chivalric", [] { PanelDock::OpenPanel<ChivalricPanel>(); });
   OnClick("Btn_ImageBook", [] { PanelDock::OpenPanel<BookPanel>(); });

@@ -1,5 +1,6 @@
 #include "hall/scene/cells/ScriptureLibraryPanel.h"
 
+#include "disciples/master/ZhangMenPanel.h"
 #include "frame/ui/PanelKit.h"
 #include "hall/walkers/IMoveableArea.h"
 
@@ -8,6 +9,7 @@ namespace wuguan {
 void ScriptureLibraryPanel::Init() {
   IPanel::Init();
   MoveableArea.Bind<Trans_ScriptureLibraryMoveableArea>().Init();
+  OnClick("Btn_ZhangMen", [] { PanelKit::OpenPanel<ZhangMenPanel>(); });
   ShowLockLevel(GameFunction::Plot);
 }
 
