@@ -46,6 +46,12 @@ const IPanel* CellOf(int area) {
   }
 }
 
+// Null for a facility of another area, and without a scene.
+const PatriarchTemplePanel* TempleOf(const PropertySheShi& row) {
+  const MainPanel* hall = MainPanel::Current();
+  return hall && row.GetIndex() == kAreaTemple ? &hall->PatriarchTemple : nullptr;
+}
+
 }  // namespace
 
 void BuildSystem::BuyBuilding(const PropertySheShi& row) {
@@ -99,6 +105,10 @@ void BuildSystem::BuildingInit(const PropertySheShi& row) {
     Button(image.Parent()).SetInteractable(true);
     for (const Node& fitting : image.Children()) fitting.SetActive(true);
   }
+  if (const PatriarchTemplePanel* temple = TempleOf(row)) {
+    temple->PutInFarmLand(row.GetPosition(), row);
+    temple->PutInMakeWine(row.GetPosition(), row);
+  }
   FunctionOpen(row);
 }
 
@@ -106,6 +116,10 @@ void BuildSystem::ShowLevel(const PropertySheShi& row) {
   for (const Image& image : GetImage(row)) {
     image.SetSprite(row.GetSprite());
     Adapt(row, image);
+  }
+  if (const PatriarchTemplePanel* temple = TempleOf(row)) {
+    temple->ChangeFarmLandInformation(row.GetPosition(), row);
+    temple->ChangeMakeWineInformation(row.GetPosition(), row);
   }
 }
 

@@ -1,0 +1,6 @@
+import QtQuick
+
+Item {
+    Backdrop {}
+    TempleOffer { figure: "LunvaleNiangPraySeeAd"; row: "LunvaleNiangPraySeeAdPanel.Text_Dialogue" }
+}

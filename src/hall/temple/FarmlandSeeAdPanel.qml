@@ -1,0 +1,6 @@
+import QtQuick
+
+Item {
+    Backdrop {}
+    TempleOffer { figure: "FarmlandSeeAd"; row: "FarmlandSeeAdPanel.Text_Dialogue" }
+}
