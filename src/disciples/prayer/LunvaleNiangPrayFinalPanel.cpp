@@ -1,12 +1,16 @@
 #include "disciples/prayer/LunvaleNiangPrayFinalPanel.h"
 
-#include <fmt/format.h>
-
 #include "disciples/widgets/Ept_PropertyDisciple.h"
 #include "frame/kit/DataEncryptManager.h"
 #include "frame/ui/PanelDock.h"
 
 namespace wuguan {
+namespace {
+
+// The variants of the luck text, which differ in colour.
+enum { kUnchanged, kRose, kFell };
+
+}  // namespace
 
 REGISTER_SCREEN(LunvaleNiangPrayFinalPanel);
 
@@ -26,10 +30,11 @@ void LunvaleNiangPrayFinalPanel::AddRow(const Prayer::Blessing& blessing) const 
 
   const bool rose = blessing.After > blessing.Before;
   const bool fell = blessing.After < blessing.Before;
-  const char* colour = rose ? "green" : fell ? "red" : "black";
-  const std::string after =
-      fmt::format("<font color=\"{}\">{}</font>", colour, DataEncryptManager::FloatText(blessing.After));
-  MyText(row.Find("Text_Lucky")).Format(DataEncryptManager::FloatText(blessing.Before), after);
+  const auto text = DataEncryptManager::FloatText;
+  MyText(row.Find("Text_Lucky"))
+      .Text({text(blessing.Before), text(blessing.After)}, rose   ? kRose
+                                                           : fell ? kFell
+                                                                  : kUnchanged);
   const Image arrow = row.Find("Img_Arrow");
   arrow.SetActive(rose || fell);
   arrow.SetSprite(rose ? "arrow_up" : "arrow_down");

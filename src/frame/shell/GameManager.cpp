@@ -15,6 +15,7 @@
 #include "hall/facilities/Ept_Building.h"
 #include "hall/guests/PeopleSystem.h"
 #include "hall/rangers/RangerSystem.h"
+#include "hall/rangers/RangerWalker.h"
 #include "hall/scene/CanvasAdapt.h"
 #include "hall/visitors/WuGuanEventSystem.h"
 #include "online/adverts/ADSystem.h"
@@ -95,6 +96,7 @@ void GameManager::OpenHall() {
 void GameManager::StartPlay() {
   PeopleSystem::Instance().Enable();
   WuGuanEventSystem::Instance().Enable();
+  RangerWalker::EnterHall();
   AudioManager::Instance().Init();
   if (auto* loading = PanelDock::GetPanel<LoadPanel>()) loading->Close();
   hallReady_ = true;

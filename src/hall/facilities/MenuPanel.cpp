@@ -17,6 +17,7 @@ void MenuPanel::OnOpen() {
   switch (Data().Panel) {
     case MenuPanelData::kFacilities: return facilities_.OpenPanel();
     case MenuPanelData::kManuals: return manuals_.OpenPanel();
+    case MenuPanelData::kRangers: return rangers_.OpenPanel();
     default: return;
   }
 }

@@ -3,6 +3,7 @@
 #include "frame/ui/UIPanel.h"
 #include "hall/facilities/BuildingPanel.h"
 #include "hall/manuals/KongfuPanel.h"
+#include "hall/rangers/RangerPanel.h"
 
 namespace wuguan {
 
@@ -29,6 +30,7 @@ class MenuPanel : public Panel<MenuPanelData> {
   IPanelBuildingsMark CurrentMenus;
   BuildingPanel& facilities_ = Find("BuildingPanel").Bind<BuildingPanel>(&CurrentMenus, Find("Btn_Building"));
   KongfuPanel& manuals_ = Find("KongfuPanel").Bind<KongfuPanel>(&CurrentMenus, Find("Btn_Kongfu"));
+  RangerPanel& rangers_ = Find("RangerPanel").Bind<RangerPanel>(&CurrentMenus, Find("Btn_Ranger"));
 };
 
 }  // namespace wuguan

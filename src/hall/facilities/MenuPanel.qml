@@ -19,6 +19,7 @@ Item {
             anchors { fill: parent; topMargin: 94 }
             BuildingPanel { objectName: "BuildingPanel"; anchors.fill: parent }
             KongfuPanel { objectName: "KongfuPanel"; anchors.fill: parent }
+            RangerPanel { objectName: "RangerPanel"; anchors.fill: parent }
         }
     }
 }

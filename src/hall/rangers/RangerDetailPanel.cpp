@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "hall/rangers/RangerSystem.h"
+#include "progress/reddots/Ept_RedPoint.h"
 #include "tables/rangers/PropertyIntamacy.h"
 #include "tables/rangers/PropertyXiaKe.h"
 
@@ -58,6 +59,7 @@ void RangerDetailPanel::ChangeRanger(IRanger& ranger, int page) {
   });
 
   if (!ranger.Data().PaidSalary) page = RangerDetailPanelData::Salary;
+  Ept_RedPoint::SetMultIDBelow(Self(), ranger.Data().ID);
   tabs_.CloseAll();
   if (page >= 1 && page <= std::ssize(pages_)) pages_[page - 1]->OpenPanel();
   Refresh();

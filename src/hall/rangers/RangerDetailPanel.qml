@@ -72,11 +72,11 @@ Item {
         Row {
             y: 420
             spacing: 7
-            Tab { objectName: "Btn_Gift"; row: "RangerDetailPanel.Gift" }
+            Tab { objectName: "Btn_Gift"; row: "RangerDetailPanel.Gift"; Ept_RedPoint { detail: "RangerGift" } }
             Tab { objectName: "Btn_Talent"; row: "RangerDetailPanel.Talent" }
-            Tab { objectName: "Btn_Salary"; row: "RangerDetailPanel.Salary" }
-            Tab { objectName: "Btn_Conversation"; row: "RangerDetailPanel.Conversation" }
-            Tab { objectName: "Btn_Store"; row: "RangerDetailPanel.Store" }
+            Tab { objectName: "Btn_Salary"; row: "RangerDetailPanel.Salary"; Ept_RedPoint { detail: "RangerSalary" } }
+            Tab { objectName: "Btn_Conversation"; row: "RangerDetailPanel.Conversation"; Ept_RedPoint { detail: "RangerTalk" } }
+            Tab { objectName: "Btn_Store"; row: "RangerDetailPanel.Store"; Ept_RedPoint { detail: "RangerStory" } }
         }
 
         Page {
@@ -123,6 +123,7 @@ Item {
                 Picture { objectName: "Img_Token"; x: 12; y: 14; width: 44; height: 44 }
                 Label { objectName: "Text_RemindTime"; anchors.fill: parent; centred: true; color: Theme.paper }
                 Picture { x: 170; y: 12; width: 48; height: 48; sprite: "ui_plus" }
+                Ept_RedPoint { detail: "RangerTalkFree" }
             }
         }
         Page {

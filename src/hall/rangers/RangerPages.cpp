@@ -33,6 +33,7 @@ void Ept_Gift::Init(const PropertyGift& gift, std::function<void()> give) {
   cell.Init(gift.ID());
   cell.Img_Property.SetGrey(owned <= 0);
   cell.Img_Bg.SetGrey(owned <= 0);
+  cell.Text_PropertyNum.SetActive(false);
   Text_Gift.SetText(gift.Name());
   Text_Exp.Format(gift.GetGetExp());
   Text_Num.Format(owned);

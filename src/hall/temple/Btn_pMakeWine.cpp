@@ -6,6 +6,7 @@
 #include "frame/ui/rewards/RewardDetailPanel.h"
 #include "hall/temple/FarmlandSeeAdPanel.h"
 #include "hall/temple/MakeWinePanel.h"
+#include "progress/reddots/Ept_RedPoint.h"
 #include "tables/ExcelSystem.h"
 
 namespace wuguan {
@@ -24,6 +25,9 @@ void PresentWine(PropertyType wine) {
 }  // namespace
 
 void Btn_pMakeWine::Awake() {
+  Find("Ept_RedPoint")
+      .Bind<Ept_RedPoint>()
+      .SetDetail(NthDetail(RedPointTreeDetailType::MakeWine1, vat_.Number() - 1));
   Button(Self()).OnClick([this] { OnTap(); });
   EventCenter::AddListener(EventType::FarmlandSelfReduce, Life(),
                            [this] { vat_.TimeChange(ExcelSystem::GetConstInt(ConstType::FarmAdTime)); });

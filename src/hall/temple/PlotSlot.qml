@@ -6,6 +6,7 @@ FacilitySlot {
     catches: true
 
     Item {
+        objectName: "Fittings"
         visible: false
         Picture { objectName: "Img_Gather"; x: 85; y: -19; sprite: "Plot_Ripe" }
         Item {

@@ -6,7 +6,9 @@ FacilitySlot {
     catches: true
 
     Item {
+        objectName: "Fittings"
         visible: false
+        Ept_RedPoint { detail: "MakeWine1"; x: 104; y: 24 }
         Item {
             objectName: "Ept_MakeWineProcess"
             Picture { objectName: "Img_Brewing"; x: 35; y: -39; sprite: "Vat_Brewing" }

@@ -19,6 +19,7 @@ class WineVat {
   // A level higher than any before it shortens the brew under way.
   void SetSheshi(const PropertySheShi& row);
 
+  int Number() const { return number_; }
   bool Making() const { return endTime_.has_value(); }
   double SecondsLeft() const;
   double Progress() const { return during_ > 0 ? 1 - SecondsLeft() / during_ : 1; }

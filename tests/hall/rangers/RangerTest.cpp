@@ -15,6 +15,7 @@ namespace wuguan {
 namespace {
 
 using enum PropertyPropertyType;
+using testing::AllOf;
 using testing::Contains;
 
 constexpr RangerId kSweeper = RangerId::WuHeng;

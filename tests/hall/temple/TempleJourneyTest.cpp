@@ -26,7 +26,6 @@ void FurnishTemple(Playtest& play) {
   Tools::CloseAllPanel();
   for (const int id : {4011, 4021, 4051, 4061, 4071, 4081, 4091}) {
     const PropertySheShi& row = *ExcelSystem::GetSheShiInformation(Stored(id));
-    DataManager().TakeInUseBuilding(row.ID());
     BuildSystem::BuyBuilding(row);
   }
   play.Wait(1);

@@ -2,9 +2,9 @@
 
 #include "disciples/prayer/LunvaleNiangPrayPanel.h"
 #include "frame/ui/PanelKit.h"
-#include "hall/walkers/IMoveableArea.h"
 #include "hall/temple/Btn_pMakeWine.h"
 #include "hall/temple/Farmland.h"
+#include "hall/walkers/IMoveableArea.h"
 #include "persistence/SaveSystem.h"
 
 namespace wuguan {
