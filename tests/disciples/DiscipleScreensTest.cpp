@@ -83,6 +83,7 @@ TEST_F(DiscipleJourney, ADiscipleIsRaisedAndDismissedOnce) {
   EXPECT_EQ(disciple.Realm(), 1);
   play.Expect("Text_DisciplePower", std::to_string(disciple.GetPower()));
 
+  Tap({"Btn_ZhenYis", "Btn_Weapon", "ChangeEquipmentPanel/Btn_Close", "Btn_Things"});
   Tap({"Btn_Delete", "DsicpleDeletePanel/Btn_Delete"});
   EXPECT_FALSE(DiscipleSystem::Instance().Dismiss(disciple));
   EXPECT_EQ(DataManager().GetPropertyNum(fragments.PropertyID), 6);

@@ -37,13 +37,14 @@ TEST(ZhangMenJourney, TheHallIsRenamedAndTalentsAreLearntEquippedAndReturned) {
   DataManager().AddProperty(PropertyPropertyType::YuanBao, 50);
   const int ingots = DataManager().GetPropertyNum(PropertyPropertyType::YuanBao);
   play.Tap("UIMainPanel/Btn_ZhangMen");
-  for (const char* name : {"听涛馆", "{0},😀"}) {
+  for (const char* name : {"听涛馆", "{0},\"😀"}) {
     play.Tap("Btn_ChangeWuGuanName");
     play.Tap("IF_ChangeName");
     play.Type(name);
     play.Tap("Btn_Confirm");
   }
-  EXPECT_EQ(Master()->GetZhangMenData().WuGuanName, "{0},😀");
+  EXPECT_EQ(Master()->GetZhangMenData().WuGuanName, "{0},\"");
+  play.Expect("Text_HallName", "{0}");
   EXPECT_EQ(DataManager().GetPropertyNum(PropertyPropertyType::YuanBao), ingots - 50);
 
   for (const char* path :

@@ -8,5 +8,5 @@ ConfirmSheet {
 
     InputField { objectName: "IF_ChangeName"; hintRow: "ChangeWuGuanNamePanel.Hint"; x: 44; y: 24; width: 480 }
     Label { objectName: "Text_Free"; row: "ZhangMenPanel.Free"; y: 126; width: parent.width; centred: true; color: Theme.jade }
-    TextAdapt { objectName: "Text_Cost"; anchors.horizontalCenter: parent.horizontalCenter; y: 126 }
+    TextAdapt { icon: "icon_yuanbao"; objectName: "Text_Cost"; anchors.horizontalCenter: parent.horizontalCenter; y: 126 }
 }

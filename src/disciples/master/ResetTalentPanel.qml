@@ -7,5 +7,5 @@ ConfirmSheet {
     sheetHeight: 370
 
     Paragraph { row: "ResetTalentPanel.Des"; y: 24; width: parent.width; centred: true }
-    TextAdapt { objectName: "Text_Cost"; anchors.horizontalCenter: parent.horizontalCenter; y: 90 }
+    TextAdapt { icon: "icon_yuanbao"; objectName: "Text_Cost"; anchors.horizontalCenter: parent.horizontalCenter; y: 90 }
 }

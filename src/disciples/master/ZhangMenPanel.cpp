@@ -1,11 +1,14 @@
 #include "disciples/master/ZhangMenPanel.h"
 
+#include "combat/equipment/BagPanel.h"
 #include "disciples/master/ZhangMenTalentPanel.h"
 #include "disciples/widgets/Ept_PropertySkill.h"
 #include "frame/data/DataManager.h"
 #include "frame/ui/GameToolsSystem.h"
 #include "frame/ui/Tools.h"
 #include "frame/ui/widgets/TextAdapt.h"
+#include "hall/scene/MainPanel.h"
+#include "hall/scene/cells/MartialClubPanel.h"
 #include "tables/ExcelSystem.h"
 #include "tables/reputation/PropertyHonorLevel.h"
 
@@ -30,6 +33,7 @@ void Ept_ZhangMenTalent::Init(const SharedMaster& master) const {
 }
 
 void ZhangMenPanel::ButtonAddListener() {
+  OnClick("Btn_Bag", [] { PanelDock::OpenPanel<BagPanel>(); });
   OnClick("Btn_ChangeWuGuanName", [this] { PanelDock::OpenPanel<ChangeWuGuanNamePanel>({zhangMenSystem_}); });
 }
 
@@ -58,6 +62,7 @@ void ChangeWuGuanNamePanel::ButtonAddListener() {
   OnClick("Btn_Confirm", [this] {
     if (!ZhangMenRules(*Data().ZhangMenSystem).Rename(IF_ChangeName.GetText())) return;
     if (auto* screen = PanelDock::GetOpenPanel<ZhangMenPanel>()) screen->Refresh();
+    if (const MainPanel* hall = MainPanel::Current()) hall->MartialClub.ShowHallName();
     CloseSelf();
   });
 }

@@ -11,7 +11,7 @@ Item {
             SinkButton { objectName: "Btn_CurrentTalent"; x: 16; y: 10; width: 280; height: 136; Ept_TalentType { y: 8 } }
             TextButton { objectName: "Btn_ChangeTalentType"; label.objectName: "Text_ChangeTalentType"; row: "ZhangMenTalentPanel.Change"; colour: "green"; x: 300; y: 18; width: 180 }
             Label { objectName: "Text_FreeChangeTalentType"; row: "ZhangMenPanel.Free"; x: 300; y: 108; width: 180; size: 24; centred: true; color: Theme.jade }
-            TextAdapt { objectName: "Text_Price"; x: 344; y: 108 }
+            TextAdapt { icon: "icon_yuanbao"; objectName: "Text_Price"; x: 344; y: 108 }
             TextButton { objectName: "Btn_ResetTalent"; row: "ResetTalentPanel.Accept"; colour: "green"; x: 490; y: 18; width: 124 }
         }
         Bar { objectName: "Sld_Process"; colour: "gold"; x: 30; y: 170; width: 600; rotation: 90; transformOrigin: Item.TopLeft }

@@ -2,7 +2,7 @@ import QtQuick
 import Engine
 
 Item {
-    Backdrop {}
+    Backdrop { Rectangle { anchors.fill: parent; color: Theme.dim } }
     Item {
         anchors.centerIn: parent
         width: 660; height: 860

@@ -2,12 +2,17 @@
 
 #include <fmt/format.h>
 
+#include "combat/equipment/ChangeEquipmentPanel.h"
+#include "combat/equipment/ChangeSuitPanel.h"
+#include "combat/equipment/Ept_Equipment.h"
+#include "combat/skills/Ept_Skill.h"
 #include "disciples/growth/DiscipleGrowth.h"
 #include "disciples/growth/GrowthPanels.h"
 #include "disciples/roster/DiscipleSystem.h"
 #include "disciples/screens/DisciplePopups.h"
 #include "disciples/screens/StoriesAndThingsPanel.h"
 #include "disciples/widgets/Ept_JingjieStar.h"
+#include "engine/system/Seam.h"
 #include "frame/kit/TimerSystem.h"
 #include "frame/ui/GameToolsSystem.h"
 #include "frame/ui/Tools.h"
@@ -20,8 +25,23 @@ namespace wuguan {
 
 REGISTER_SCREEN(DiscipleInformationPanel);
 
+namespace {
+
+constexpr std::pair<const char*, EquipmentType> kEquipmentSlots[] = {{"Btn_Weapon", EquipmentType::WuQi},
+                                                                     {"Btn_Clothe", EquipmentType::YiFu},
+                                                                     {"Btn_Shoe", EquipmentType::XieZi},
+                                                                     {"Btn_Shenqi", EquipmentType::ShenQi}};
+
+}  // namespace
+
 void DiscipleInformationPanel::ButtonAddListener() {
   RecycleList = {Find("Stars")};
+  for (const auto& slot : kEquipmentSlots) {
+    OnClick(slot.first, [this, kind = slot.second] {
+      PanelDock::OpenPanel<ChangeEquipmentPanel>({&Shown(), kind});
+    });
+  }
+  OnClick("Btn_ChangeSuit", [this] { PanelDock::OpenPanel<ChangeSuitPanel>({&Shown()}); });
   OnClick("Btn_WuXing",
           [this] { GameToolsSystem::Tip(ExcelTextType::TipDiscipleWuXing, true, {Shown().GetWuxingStr()}); });
   OnClick("Btn_PinZhi", [this] { PanelDock::OpenPanel<PinZhiDetailPanel>({&Shown()}); });
@@ -40,6 +60,8 @@ void DiscipleInformationPanel::OnOpen() {
   const Figure figure = Find("Img_Disciple");
   figure.SetFigure(Shown().GetSpine());
   figure.Play("idle", true);
+  Seam<IDiscipleDetail>::Connect(*this, Life());
+  insight_.SetDisciple(&Shown());
   things_.OpenPanel();
   EquipmentInit();
   SkillInit();
@@ -51,7 +73,7 @@ void DiscipleInformationPanel::OnClose() {
   if (auto* hub = PanelDock::GetOpenPanel<StoriesAndThingsPanel>()) hub->Roster.RefreshDisciples();
 }
 
-void DiscipleInformationPanel::EquipmentInit() const {
+void DiscipleInformationPanel::EquipmentInit() {
   constexpr int kFirstTitledLevel = 3, kLastTitledLevel = 5;
   const Disciple& disciple = Shown();
   Text("Text_Wai").Format(disciple.GetWai());
@@ -70,6 +92,13 @@ void DiscipleInformationPanel::EquipmentInit() const {
   const MyText title = Find("Text_DiscipleLevel");
   title.SetActive(disciple.Level() >= kFirstTitledLevel && disciple.Level() <= kLastTitledLevel);
   if (title.Active()) title.Text(disciple.Level() - kFirstTitledLevel);
+  for (const auto& [name, kind] : kEquipmentSlots) {
+    const PropertyEquipmentType piece = disciple.GetEquipment(kind);
+    const Node worn = Find(name).Find("Ept_Equipment");
+    Find(name).Find("Img_Empty").SetActive(piece.Empty());
+    worn.SetActive(!piece.Empty());
+    if (!piece.Empty()) worn.Bind<Ept_Equipment>().Init(piece);
+  }
   ShowSuit();
 }
 
@@ -81,8 +110,14 @@ void DiscipleInformationPanel::ShowSuit() const {
   Text("Text_SuitEffect").Format(suit->GetWaiBai(), suit->GetNeiBai(), suit->GetQingBai());
 }
 
-void DiscipleInformationPanel::SkillInit() const {
+void DiscipleInformationPanel::SkillInit() {
   Ept_JingjieStar::ShowRealm(Find("Stars"), Shown().Realm());
+  const auto skills = Shown().GetSkills();
+  const int open = GameQueries::GetSkillPositionNum(Shown().Realm());
+  for (int index = 0; index < std::ssize(skills); ++index) {
+    auto& slot = Find(fmt::format("Ept_Skill{}", index + 1)).Bind<Ept_Skill>();
+    index < open ? slot.Init(skills[index], Shown()) : slot.Init(Shown());
+  }
 }
 
 void DiscipleInformationPanel::RefreshMap() const {

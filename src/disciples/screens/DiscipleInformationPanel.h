@@ -1,5 +1,7 @@
 #pragma once
 
+#include "combat/DiscipleDetail.h"
+#include "combat/insight/ZhenyiPanel.h"
 #include "disciples/widgets/Popup.h"
 #include "frame/ui/IPanelBuildings.h"
 
@@ -18,14 +20,15 @@ class AllThings : public IPanelBuildings {
 };
 
 // Everything about one disciple, and the way to all that can be done with one.
-class DiscipleInformationPanel : public Popup<DiscipleInformationPanelData> {
+class DiscipleInformationPanel : public Popup<DiscipleInformationPanelData>, public IDiscipleDetail {
  public:
   using Popup::Popup;
 
   // Redraws the stats, the luck and what is worn.
-  void EquipmentInit() const;
+  void EquipmentInit() override;
   // Redraws the realm's stars and the skill slots.
-  void SkillInit() const;
+  void SkillInit() override;
+  void RefreshZhenyiLearn() override { insight_.RefreshZhenyiLearn(); }
   // Shows or hides the travelling badge and the recall button.
   void RefreshMap() const;
 
@@ -43,6 +46,7 @@ class DiscipleInformationPanel : public Popup<DiscipleInformationPanelData> {
 
   IPanelBuildingsMark pages_;
   AllThings& things_ = Find("AllThings").Bind<AllThings>(&pages_, Find("Btn_Things"));
+  ZhenyiPanel& insight_ = Find("ZhenyiPanel").Bind<ZhenyiPanel>(&pages_, Find("Btn_ZhenYis"));
   Node Ept_Travling = Find("Ept_Travling");
 };
 

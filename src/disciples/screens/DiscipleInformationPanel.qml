@@ -13,6 +13,7 @@ Item {
             Picture { x: 32; y: 16; width: 40; height: 40; sprite: "ui_plus" }
             Label { row: slot.row; y: 60; width: parent.width; size: 24; centred: true; color: Theme.paper }
         }
+        Ept_Equipment { width: 104; named: false }
     }
     component Stat: Card {
         id: stat
@@ -83,12 +84,18 @@ Item {
         Item {
             objectName: "Pages"
             y: 640; width: parent.width; height: 410
+            ZhenyiPanel { visible: false }
             Item {
                 objectName: "AllThings"
                 anchors.fill: parent
                 Row { spacing: 11; Stat { name: "Wai" } Stat { name: "Nei" } Stat { name: "Qing" } }
                 Label { objectName: "Text_Yun"; row: "AllThings.Yun"; y: 84; width: parent.width; height: 44; centred: true }
-                Card { objectName: "SkillSlots"; y: 136; width: parent.width; height: 168 }
+                Card {
+                    y: 136; width: parent.width; height: 168
+                    Ept_Skill { objectName: "Ept_Skill1"; x: 31; y: 16; Ept_RedPoint { detail: "DiscipleSkill1" } }
+                    Ept_Skill { objectName: "Ept_Skill2"; x: 244; y: 16; Ept_RedPoint { detail: "DiscipleSkill2" } }
+                    Ept_Skill { objectName: "Ept_Skill3"; x: 457; y: 16; Ept_RedPoint { detail: "DiscipleSkill3" } }
+                }
                 Row {
                     y: 320; spacing: 11
                     TextButton { objectName: "Btn_Pray"; row: "AllThings.Pray"; colour: "green"; width: 202 }

@@ -56,7 +56,12 @@ void Toggle::OnChange(std::function<void(bool)> handler) const {
   if (auto* toggle = ItemOf<ToggleItem>(*this)) toggle->onChange = std::move(handler);
 }
 
-std::string TextField::GetText() const { return Read(InputOf(*this), "text").toString().toStdString(); }
+std::string TextField::GetText() const {
+  QString text = Read(InputOf(*this), "text").toString();
+  // The character limit counts UTF-16 units, and may have cut an emoji in two.
+  if (!text.isEmpty() && text.back().isHighSurrogate()) text.chop(1);
+  return text.toStdString();
+}
 
 void TextField::SetText(std::string_view text) const { Write(InputOf(*this), "text", ToQt(text)); }
 
