@@ -8,6 +8,7 @@
 #include "disciples/screens/DisciplePopups.h"
 #include "disciples/screens/StoriesAndThingsPanel.h"
 #include "frame/data/DataManager.h"
+#include "online/adverts/ADSystem.h"
 #include "support/ScreenSample.h"
 #include "support/TestDisciple.h"
 #include "tables/disciples/PropertyDiziCareer.h"
@@ -53,8 +54,14 @@ class DiscipleJourney : public testing::Test {
 TEST_F(DiscipleJourney, TraineesBecomeANamedDiscipleAndThenFragments) {
   SaveSystem().AddFirstDiscipleTransNum(2 * Recruiting::TraineesNeeded());
   PanelDock::OpenPanel<StoriesAndThingsPanel>();
-  Tap({"Btn_DiscipleTrans", "Btn_DiscipleTest", "Btn_Test", "DiscipleTestPanel/Btn_Confirm",
-       "Ept_Profession:3", "IF_Name"});
+  Tap({"Btn_DiscipleTrans", "Btn_DiscipleTest", "Btn_Test"});
+  ADSystem::Instance().OpenAd = false;
+  for (int tap = 0; tap < 4; ++tap) {
+    Tap({"DiscipleTestPanel/Btn_Ad"});
+    play.Wait(1);
+  }
+  play.Expect("DiscipleTestPanel/Text_Time", " 0/3");
+  Tap({"DiscipleTestPanel/Btn_Confirm", "Ept_Profession:3", "IF_Name"});
   play.Type("阿,{\"<b>太长了");
   Tap({"DiscipleCharacterPanel/Btn_Confirm", "DiscipleIntroductionDialogPanel/Btn_Back"});
   Tap({"Btn_DiscipleTest", "Btn_Continue", "DiscipleUpdateTipPanel/Btn_Close"});

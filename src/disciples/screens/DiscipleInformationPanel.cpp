@@ -8,6 +8,7 @@
 #include "combat/skills/Ept_Skill.h"
 #include "disciples/growth/DiscipleGrowth.h"
 #include "disciples/growth/GrowthPanels.h"
+#include "disciples/prayer/LunvaleNiangPrayPanel.h"
 #include "disciples/roster/DiscipleSystem.h"
 #include "disciples/screens/DisciplePopups.h"
 #include "disciples/screens/StoriesAndThingsPanel.h"
@@ -44,6 +45,7 @@ void DiscipleInformationPanel::ButtonAddListener() {
   OnClick("Btn_ChangeSuit", [this] { PanelDock::OpenPanel<ChangeSuitPanel>({&Shown()}); });
   OnClick("Btn_WuXing",
           [this] { GameToolsSystem::Tip(ExcelTextType::TipDiscipleWuXing, true, {Shown().GetWuxingStr()}); });
+  OnClick("Btn_Pray", [this] { PanelKit::OpenPanel<LunvaleNiangPrayPanel>({&Shown()}); });
   OnClick("Btn_PinZhi", [this] { PanelDock::OpenPanel<PinZhiDetailPanel>({&Shown()}); });
   OnClick("Btn_Delete", [this] {
     PanelDock::OpenPanel<DsicpleDeletePanel>({&Shown(), WhileAlive([this] { Dismiss(); })});
