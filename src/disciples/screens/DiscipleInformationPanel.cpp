@@ -45,7 +45,10 @@ void DiscipleInformationPanel::ButtonAddListener() {
   OnClick("Btn_ChangeSuit", [this] { PanelDock::OpenPanel<ChangeSuitPanel>({&Shown()}); });
   OnClick("Btn_WuXing",
           [this] { GameToolsSystem::Tip(ExcelTextType::TipDiscipleWuXing, true, {Shown().GetWuxingStr()}); });
-  OnClick("Btn_Pray", [this] { PanelKit::OpenPanel<LunvaleNiangPrayPanel>({&Shown()}); });
+  OnClick("Btn_Pray", [this] {
+    auto* prayer = PanelKit::OpenPanel<LunvaleNiangPrayPanel>({&Shown()});
+    if (prayer) prayer->OnClosed(DiscipleDetail::RefreshStats);
+  });
   OnClick("Btn_PinZhi", [this] { PanelDock::OpenPanel<PinZhiDetailPanel>({&Shown()}); });
   OnClick("Btn_Delete", [this] {
     PanelDock::OpenPanel<DsicpleDeletePanel>({&Shown(), WhileAlive([this] { Dismiss(); })});
