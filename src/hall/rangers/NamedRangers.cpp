@@ -1,6 +1,5 @@
 #include "hall/rangers/NamedRangers.h"
 
-#include "engine/system/Seam.h"
 #include "hall/drops/DropSystem.h"
 #include "hall/guests/NormalGuest.h"
 #include "hall/guests/PeopleSystem.h"
@@ -39,17 +38,17 @@ using LiuQingYin = Helper<&PeopleSystem::GetReadyExericseGuest, &NormalGuest::LQ
 using LiuQingXu = Helper<&PeopleSystem::GetExerciseNoExtraMoneyGuest, &NormalGuest::LQXSkill>;
 using LingBaiYu = Helper<&PeopleSystem::GetExerciseNoExtraDiscipleProGuest, &NormalGuest::LBYSkill>;
 
+// The forge mountain offers the dig game for as long as he works.
 class HuZhenHai : public IRanger {
   void Work(bool effect) override {
     IRanger::Work(effect);
-    ShowDigGame();
+    RefreshDigGameDot();
   }
   void Rest(bool effect) override {
     IRanger::Rest(effect);
-    ShowDigGame();
+    RefreshDigGameDot();
   }
-  void ShowDigGame() const {
-    if (auto* entrance = Seam<IDigGameEntrance>::Get()) entrance->ShowDigGame(OnWorking());
+  static void RefreshDigGameDot() {
     RedPoints::Refresh(RedPointTreeType::CastSwordMountain, RedPointTreeDetailType::MineGame);
   }
 };

@@ -11,11 +11,4 @@ namespace wuguan {
 // Not yet initialised. Null for an id that is no ranger's.
 std::unique_ptr<IRanger> MakeRanger(int id);
 
-// The way into the dig game, which is open while HuZhenHai works.
-class IDigGameEntrance {
- public:
-  virtual ~IDigGameEntrance() = default;
-  virtual void ShowDigGame(bool open) = 0;
-};
-
 }  // namespace wuguan

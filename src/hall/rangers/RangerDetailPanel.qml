@@ -24,6 +24,11 @@ Item {
         label.size: Theme.bodySize
     }
     component Story: Paragraph { objectName: "Text_Content"; x: 32; y: 26; width: 564; lineHeight: 1.25 }
+    component Locked: Picture {
+        width: 120; height: 76
+        sprite: "ui_inset"
+        Picture { anchors.centerIn: parent; width: 40; height: 40; sprite: "ui_lock" }
+    }
     component Heart: Picture { y: 20; width: 56; height: 56; sprite: "Ranger_Heart"; opacity: 0 }
 
     Backdrop {}
@@ -139,14 +144,7 @@ Item {
             }
             Row {
                 spacing: 7
-                Repeater {
-                    model: 5
-                    Picture {
-                        width: 120; height: 76
-                        sprite: "ui_inset"
-                        Picture { anchors.centerIn: parent; width: 40; height: 40; sprite: "ui_lock" }
-                    }
-                }
+                Locked {} Locked {} Locked {} Locked {} Locked {}
             }
             Row {
                 spacing: 7

@@ -11,7 +11,8 @@ Walker {
             Label { row: "RangerWalker.Away"; anchors.fill: parent; size: 22; centred: true; color: Theme.paper }
         }
     }
-    Label { objectName: "Text_Name"; x: -24; y: -68; width: 120; size: 22; centred: true; outlined: true }
+    Rectangle { x: -16; y: -70; width: 104; height: 58; radius: 10; color: Theme.dim }
+    Label { objectName: "Text_Name"; x: -24; y: -68; width: 120; size: 22; centred: true; color: Theme.paper }
     Item {
         objectName: "Go_CountDown"
         SliderBase {
@@ -28,7 +29,7 @@ Walker {
             Label { objectName: "Text_CountDown"; row: "RangerWalker.Text_CountDown"; anchors.fill: parent; size: 22; centred: true; outlined: true }
         }
     }
-    Label { objectName: "Ept_Unpaid"; row: "RangerWalker.Unpaid"; x: -24; y: -40; width: 120; size: 22; centred: true; outlined: true; color: Theme.gold }
+    Label { objectName: "Ept_Unpaid"; row: "RangerWalker.Unpaid"; x: -24; y: -40; width: 120; size: 22; centred: true; color: Theme.gold }
     Ept_RedPoint { tree: "Ranger"; searchPath: "1,1" }
     Button { objectName: "Btn_Click"; x: -4; y: -10; width: 80; height: 130; countsAsInterface: false }
 }
