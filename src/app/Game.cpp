@@ -47,6 +47,6 @@ Game::Game(Environment environment, Vec2 windowSize, bool withSound)
   LoadManager::Start({scene.Find("Canvas"), scene.Find("Pool")}, serverUrl);
 }
 
-Game::~Game() = default;
+Game::~Game() { GameManager::OnDestroy(); }
 
 }  // namespace wuguan

@@ -64,6 +64,8 @@ std::function<void()> GameManager::GetProcessLoad(int mark) {
   }
 }
 
+void GameManager::OnDestroy() { FactoryManager::Recycle2Cache(); }
+
 void GameManager::ReadNewExcelHotfix() {
   for (const auto& row : PropertyDiziDialogManager::Load().Rows()) Log::Info("{}", row.GetID());
 }

@@ -33,8 +33,14 @@ class GameManager {
   // All five steps have run.
   bool HallReady() const { return hallReady_; }
 
+  // The game is ending, and the stage still stands: the pools destroy their idle elements.
+  static void OnDestroy();
+
   // The payment step of a purchase, which is empty because the game takes no payments.
   static void Pay() {}
+  // Spare hooks for trying something out from a button.
+  static void Test() {}
+  static void Label() {}
 
   // For developers: logs the first cell of every disciple dialogue.
   static void ReadNewExcelHotfix();

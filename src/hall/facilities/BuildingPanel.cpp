@@ -1,5 +1,6 @@
 #include "hall/facilities/BuildingPanel.h"
 
+#include "hall/facilities/BareAreaPages.h"
 #include "hall/facilities/BuildSystem.h"
 #include "hall/scene/GestureSystem.h"
 #include "tables/facilities/PropertySheShiCangJingGe.h"
@@ -21,7 +22,12 @@ BuildingPanel::BuildingPanel(Node node, IPanelBuildingsMark* menu, Node tab)
           BindPage<PropertySheShiSuSheManager>("TigerHallPanelPanelBuildings", "Btn_TigerHallPanel"),
           BindPage<PropertySheShiZuShiCiManager>("PatriarchTemplePanelBuildings", "Btn_PatriarchTemplePanel"),
           BindPage<PropertySheShiCangJingGeManager>("ScriptureLibraryPanelBuildings",
-                                                    "Btn_ScriptureLibraryPanel")} {}
+                                                    "Btn_ScriptureLibraryPanel")} {
+  Find("CastSwordMountainPanelBuildings").Bind<CastSwordMountainPanelBuildings>(&areas_);
+  Find("CourtyardPanelBuildings").Bind<CourtyardPanelBuildings>(&areas_);
+  Find("EscortPanelBuildings").Bind<EscortPanelBuildings>(&areas_);
+  Find("TownPanelBuildings").Bind<TownPanelBuildings>(&areas_);
+}
 
 void BuildingPanel::OnOpen() {
   OpenLowPanel(BuildSystem::MenuPageOf(GestureSystem::Instance().CurrentPanel()));

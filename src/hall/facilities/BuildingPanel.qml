@@ -24,4 +24,8 @@ Item {
     AreaPage { objectName: "TigerHallPanelPanelBuildings" }
     AreaPage { objectName: "PatriarchTemplePanelBuildings" }
     AreaPage { objectName: "ScriptureLibraryPanelBuildings" }
+    Item { objectName: "CastSwordMountainPanelBuildings"; visible: false }
+    Item { objectName: "CourtyardPanelBuildings"; visible: false }
+    Item { objectName: "EscortPanelBuildings"; visible: false }
+    Item { objectName: "TownPanelBuildings"; visible: false }
 }

@@ -84,6 +84,13 @@ int GestureSystem::CurrentPanel() const {
   return kAreaMainHall;
 }
 
+void GestureSystem::SetShowPanel(IPanel* cell) {
+  if (cell == showPanel_) return;
+  if (showPanel_ && showPanel_ != NowPanel()) showPanel_->CloseCanvas();
+  showPanel_ = cell;
+  if (cell) cell->OpenCanvas();
+}
+
 void GestureSystem::OnTouch(const Touch& touch) {
   if (touch.phase == Touch::Phase::Down) {
     touchOnInterface_ = touch.overInterface;

@@ -34,6 +34,9 @@ class GestureSystem {
   // The HallArea shown.
   int CurrentPanel() const;
   IPanel* NowPanel() const { return CellAt(current_); }
+  // A second cell that is drawn beside the camera's, in place of the one before; null for none.
+  IPanel* ShowPanel() const { return showPanel_; }
+  void SetShowPanel(IPanel* cell);
   // The latest touch began on the interface.
   bool CanNotMove() const { return touchOnInterface_; }
 
@@ -61,6 +64,7 @@ class GestureSystem {
   Node hall_;
   std::map<PanelPos, IPanel*> cells_;
   PanelPos current_;
+  IPanel* showPanel_ = nullptr;
   Direction direction_ = Direction::None;
   bool touchOnInterface_ = false;
   Tween move_;

@@ -42,6 +42,8 @@ class ADSystem {
   // its allowance again. `position` is an AdPosition.
   static void PlayAd(std::function<void()> doAfterAdComplete, int position);
   void ClearAction() { doAfterAdComplete_ = {}; }
+  // Nothing is loaded ahead: readiness is tested when an advert is to be shown.
+  static void LoadAd() {}
   static void LoadFail(bool showTip);
 
   // When false, every offer rewards without an advert.

@@ -61,6 +61,14 @@ TEST_F(DeveloperPanel, GoesAlongIntoTheHallAndItsLanguageSurvivesARestart) {
   EXPECT_EQ(DisplayLanguage(), Language::SimplifiedChinese);
 }
 
+TEST_F(DeveloperPanel, RevealsARecruitInTheHall) {
+  play.Tap("LoadPanel/Btn_Test");
+  play.Enter();
+  Use("Btn_MakeDisciple");
+  play.Absent("TestPanel");
+  play.Expect("DiscipleUpdateTipPanel/Ept_Test");
+}
+
 TEST_F(DeveloperPanel, DaysAddUpButWeeksCountFromNow) {
   const auto stored = [] { return std::stod(SaveSystem().LoadTime().LastSaveTime); };
   const double start = stored();

@@ -64,6 +64,29 @@ TEST_P(CameraTest, DragsAndFlicksReachEveryOpenCell) {
   EXPECT_TRUE(RestsOn(kAreaForge));
 }
 
+TEST_P(CameraTest, ArrowsLeadToTheNeighboursAndShowOnlyWhereThereIsAWay) {
+  const struct {
+    const char* arrow;
+    int area;
+    std::string arrowsThere;
+  } steps[] = {
+      {"Btn_Left", kAreaTemple, "Right"},  {"Btn_Right", kAreaMainHall, "DownLeftRight"},
+      {"Btn_Right", kAreaLibrary, "Left"}, {"Btn_Left", kAreaMainHall, "DownLeftRight"},
+      {"Btn_Down", kAreaTigerHall, "Up"},  {"Btn_Up", kAreaMainHall, "DownLeftRight"},
+      {"Btn_InsideDoor", kAreaTown, ""},   {"Btn_BuildingMenu", kAreaMainHall, "DownLeftRight"},
+  };
+  for (const auto& [arrow, area, arrowsThere] : steps) {
+    play.Tap(arrow);
+    play.Wait(0.2);
+    ASSERT_TRUE(RestsOn(area)) << "after " << arrow;
+    std::string shown;
+    for (const std::string way : {"Up", "Down", "Left", "Right"}) {
+      if (play.Find("UIMainPanel/Btn_" + way)) shown += way;
+    }
+    EXPECT_EQ(shown, arrowsThere) << "after " << arrow;
+  }
+}
+
 TEST_P(CameraTest, TheGateAndTheRoadsLeadOnButTheLockedForgeTurnsBack) {
   play.Tap("Btn_InsideDoor");
   EXPECT_TRUE(RestsOn(kAreaTown));

@@ -1,5 +1,6 @@
 #include "frame/shell/developer/TestPanel.h"
 
+#include "disciples/recruiting/RecruitPanels.h"
 #include "engine/system/Runtime.h"
 #include "engine/ui/ConsoleOverlay.h"
 #include "frame/data/DataManager.h"
@@ -45,6 +46,9 @@ void TestPanel::ButtonAddListener() {
   OnClickAndClose("Btn_AddOnePeople", [] {
     if (InHall()) PeopleSystem::Instance().MakePeople(PeopleType::NormalGuest);
   });
+  OnClickAndClose("Btn_MakeDisciple", [] {
+    if (InHall()) PanelDock::OpenPanel<DiscipleUpdateTipPanel>({.SuiPian = false});
+  });
   OnClickAndClose("Btn_OpenConsole", ConsoleOverlay::Show);
   OnClickAndClose("Btn_CopyFile", [] {
     DeveloperActions::CopySavesToClipboard();
@@ -60,7 +64,7 @@ void TestPanel::ButtonAddListener() {
     OnOpen();
   });
   OnClick("Btn_ClearData", DeveloperActions::ClearDataAndQuit);
-  OnClick("Btn_Test", [this] { CloseSelf(); });
+  OnClick("Btn_Test", [this] { Test(); });
   OnClick("Btn_Close", [this] { CloseSelf(); });
 }
 

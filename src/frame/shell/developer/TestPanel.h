@@ -10,6 +10,8 @@ class TestPanel : public Panel<> {
  public:
   using Panel::Panel;
 
+  void Test() { CloseSelf(); }
+
  private:
   void ButtonAddListener() override;
   void OnOpen() override;
