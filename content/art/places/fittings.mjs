@@ -76,7 +76,7 @@ export const pictures = [
     'Place_EmptySlot',
     120,
     48,
-    faint(0.3, oval(0, 0, 54, 18, '#fff6dc', `stroke="${DARK}" stroke-dasharray="9 9"`), line('M-12 0h24M0-7v14', DARK, 4)),
+    faint(0.3, oval(0, 0, 54, 18, '#fff6dc', `stroke="${DARK}" stroke-dasharray="9 9"`)),
   ),
   standing(
     'Money_Pile',

@@ -26,7 +26,7 @@ const room = all(
   paving(7, WALL_FOOT, 560, '#cdb591', 88, 76),
   backWall(WALL_FOOT, 310, '#eed9b2', '#7c3b28', '#6b5f5c'),
   at(0, -412, scroll(170, 168, at(0, 2, tigerHead(), 1.15), '#c9a36a')),
-  at(0, -452, plaque('虎啸堂', 30)),
+  at(0, -452, plaque('聚侠堂', 30)),
   at(-118, -410, couplet('白日练筋骨', 19)),
   at(118, -410, couplet('夜来听松涛', 19)),
   pair(

@@ -12,6 +12,8 @@ void AttractOffer::Watch(std::function<void()> rewarded) {
   ADSystem::PlayAd(
       [rewarded = std::move(rewarded)] {
         const SaveSystem saves;
+        // A second press may have been made before the first was paid.
+        if (saves.LoadOthers().AttractGuest <= 0) return;
         saves.SaveOthersAttractGuestDeduct();
         saves.SaveOtherResetNormalGuest();
         PeopleSystem::Instance().RefreshNormalGuestTimer();

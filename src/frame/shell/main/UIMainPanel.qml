@@ -9,8 +9,9 @@ Item {
         Picture { id: arrow; anchors.centerIn: parent; sprite: "ui_arrow" }
     }
 
-    Arrow { objectName: "Btn_Left"; turn: 180; anchors { left: parent.left; verticalCenter: parent.verticalCenter } }
-    Arrow { objectName: "Btn_Right"; anchors { right: parent.right; verticalCenter: parent.verticalCenter } }
+    // Below the middle, between the bubbles of the two rows of machines.
+    Arrow { objectName: "Btn_Left"; turn: 180; anchors { left: parent.left; verticalCenter: parent.verticalCenter; verticalCenterOffset: 56 } }
+    Arrow { objectName: "Btn_Right"; anchors { right: parent.right; verticalCenter: parent.verticalCenter; verticalCenterOffset: 56 } }
     Arrow { objectName: "Btn_Up"; turn: -90; y: 96; anchors.horizontalCenter: parent.horizontalCenter }
     Arrow {
         objectName: "Btn_Down"

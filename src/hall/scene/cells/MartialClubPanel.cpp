@@ -14,7 +14,7 @@ void MartialClubPanel::Init() {
   OutDoorArea.Bind<Trans_OutDoorArea>();
   ShowHallName();
   Find("Btn_TreasureBowl").Bind<TreasureBowl>();
-  OnClick("Btn_InsideDoor", [] { GestureSystem::Instance().PanelMove(kAreaTown, 0); });
+  OnLandmark("Btn_InsideDoor", [] { GestureSystem::Instance().PanelMove(kAreaTown, 0); });
 }
 
 void MartialClubPanel::ShowHallName() const {

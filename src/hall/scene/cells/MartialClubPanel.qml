@@ -11,6 +11,7 @@ HallCell {
     CellPoint { objectName: "Trans_DoorPos"; at: "0,200" }
     CellPoint { objectName: "Trans_InDoorPos"; at: "0,160" }
 
+    LandmarkSign { objectName: "Btn_InsideDoorName"; at: "-20,450"; row: "MartialClubPanel.Town" }
     Item { objectName: "Trans_OutDoorArea" }
     CellPoint {
         at: "0,315"
