@@ -55,7 +55,7 @@ TEST_F(DeveloperPanel, GoesAlongIntoTheHallAndItsLanguageSurvivesARestart) {
   Use("Tog_AddPepple");
   EXPECT_FALSE(PeopleSystem::Instance().AddPeople);
   Use("Btn_AddReputation");
-  EXPECT_TRUE(PeopleSystem::Instance().AddSpeicalGuest);
+  EXPECT_EQ(SaveSystem().LoadEvent().SpecialGuests.size(), 1u);
   play.Expect("UnlockFunctionPanel");
   play.Away(1);
   EXPECT_EQ(DisplayLanguage(), Language::SimplifiedChinese);
