@@ -1,0 +1,19 @@
+#include "progress/guide/GuideTalkingPanel.h"
+
+#include "frame/ui/PanelDock.h"
+#include "progress/talk/TalkPage.h"
+#include "tables/plot/PropertyGuideStory.h"
+
+namespace wuguan {
+
+REGISTER_SCREEN(GuideTalkingPanel);
+
+void GuideTalkingPanel::OnOpen() {
+  const auto rows = PropertyGuideStoryManager::Load().GetPropertyGuideStories(Data().Group);
+  Find("TalkPage").Bind<TalkPage>().Play(TalkPage::LinesOf(rows), 0, [this] {
+    if (Data().TalkClose) Data().TalkClose();
+    CloseSelf();
+  });
+}
+
+}  // namespace wuguan

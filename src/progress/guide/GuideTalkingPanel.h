@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+
+#include "frame/ui/UIPanel.h"
+
+namespace wuguan {
+
+struct GuideTalkingPanelData {
+  std::string Group;  // as the tutorial's table stores it
+  std::function<void()> TalkClose;
+};
+
+// One talk of the tutorial. It can be neither skipped nor left.
+class GuideTalkingPanel : public Panel<GuideTalkingPanelData> {
+ public:
+  using Panel::Panel;
+
+ private:
+  void OnOpen() override;
+};
+
+}  // namespace wuguan

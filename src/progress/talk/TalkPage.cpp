@@ -1,0 +1,58 @@
+#include "progress/talk/TalkPage.h"
+
+#include <algorithm>
+
+#include "tables/plot/PropertyDialogueCharacter.h"
+
+namespace wuguan {
+namespace {
+
+constexpr float kSecondsPerCharacter = 0.05f;
+
+float TypingSeconds(std::string_view words) {
+  const auto startsCharacter = [](unsigned char byte) { return (byte & 0xC0) != 0x80; };
+  return static_cast<float>(std::ranges::count_if(words, startsCharacter)) * kSecondsPerCharacter;
+}
+
+}  // namespace
+
+void TalkPage::Awake() {
+  for (const char* button : {"Image_FrameBg", "Btn_Next", "Btn_Back"}) OnClick(button, [this] { Next(); });
+}
+
+void TalkPage::Play(std::vector<Line> lines, int page, std::function<void()> ended, std::function<void(int)> turned) {
+  lines_ = std::move(lines);
+  page_ = std::clamp(page, 0, LastPage());
+  ended_ = std::move(ended);
+  turned_ = std::move(turned);
+  if (!lines_.empty()) ShowLine();
+}
+
+void TalkPage::Next() {
+  if (textTween_.Running()) return textTween_.Complete();
+  if (page_ == LastPage()) return Skip();
+  ++page_;
+  if (turned_) turned_(page_);
+  ShowLine();
+}
+
+void TalkPage::Skip() {
+  if (std::exchange(page_, LastPage()) != LastPage() && turned_) turned_(page_);
+  if (const auto ended = std::exchange(ended_, {})) ended();
+}
+
+void TalkPage::ShowLine() {
+  const Line& line = lines_[page_];
+  const bool left = line.CharacterID == PropertyDialogueCharacter::kLeftSpeaker;
+  for (const char* name : {"Img_BSL", "Img_NameLeft"}) Find(name).SetActive(left);
+  for (const char* name : {"Img_BSR", "Img_NameRight"}) Find(name).SetActive(!left);
+  if (const auto* speaker = PropertyDialogueCharacterManager::Load().Find(line.CharacterID)) {
+    if (!speaker->Pic().empty()) Image(Find(left ? "Img_BSL" : "Img_BSR")).SetSprite(speaker->Pic());
+    Label(Find(left ? "Text_NameLeft" : "Text_NameRight")).SetText(speaker->Character());
+  }
+  textTween_.Kill();
+  Text_Detail.SetText("");
+  textTween_ = Text_Detail.TypeOut(line.Words, TypingSeconds(line.Words));
+}
+
+}  // namespace wuguan

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <functional>
+
+#include "persistence/values/TaskType.h"
+
+namespace wuguan {
+
+// Where a task's go button and a line of the to-do list take the player. An action holds nothing of the
+// screen that runs it, so that screen may close first. It is empty when there is nowhere to go.
+class GoActions {
+ public:
+  using Action = std::function<void()>;
+
+  static Action GetGoAction(TaskType type);
+  // By the row of the to-do table. `multID` is the encoded id of the ranger that the row is about.
+  static Action GetToDoAction(int row, const std::string& multID = {});
+};
+
+}  // namespace wuguan
