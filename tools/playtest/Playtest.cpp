@@ -7,6 +7,7 @@
 #include "engine/ui/Label.h"
 #include "frame/shell/GameManager.h"
 #include "online/connection/SocketSystem.h"
+#include "persistence/SaveSystem.h"
 
 namespace wuguan {
 namespace {
@@ -62,6 +63,14 @@ void Playtest::Enter() {
   if (!Platform::ProcessEventsUntil(loggedIn, kLoginSeconds)) Fail("the login did not succeed");
   Tap("LoadPanel/Btn_MainScene");
   Until("HallScene");
+}
+
+void Playtest::SkipTutorial() {
+  // Not through SaveSystem, whose first use would run the daily resets ahead of the game.
+  const SaveSystemOthers others;
+  OthersSave save = others.LoadOthers();
+  save.FinishGuide = true;
+  others.SaveOthers(save);
 }
 
 void Playtest::Away(double seconds) {

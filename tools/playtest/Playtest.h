@@ -30,6 +30,8 @@ class Playtest {
 
   // From the title screen, through the comic if it plays, into the hall.
   void Enter();
+  // Before Enter: marks the tutorial as finished, so that no talk covers the hall.
+  void SkipTutorial();
   // Quits, moves the clock on and starts again at the title screen.
   void Away(double seconds);
 

@@ -90,6 +90,7 @@ void Expect(Playtest& play, Words& words) {
 
 const std::map<std::string_view, void (*)(Playtest&, Words&)> kCommands = {
     {"enter", [](Playtest& play, Words&) { play.Enter(); }},
+    {"skip-tutorial", [](Playtest& play, Words&) { play.SkipTutorial(); }},
     {"tap", [](Playtest& play, Words& words) { play.Tap(words.Next()); }},
     {"hold", Hold},
     {"touch", [](Playtest& play, Words& words) { play.TouchAt(words.Pixel()); }},

@@ -22,7 +22,10 @@
 #include "online/analytics/AnalysisSystem.h"
 #include "online/connection/SocketSystem.h"
 #include "persistence/DailyRefreshSystem.h"
+#include "progress/guide/GuideSystem.h"
+#include "progress/reddots/Ept_ToDoList.h"
 #include "progress/reddots/RedPointTreeSystem.h"
+#include "progress/tasks/TaskSystem.h"
 #include "tables/disciples/PropertyDiziDialog.h"
 
 namespace wuguan {
@@ -76,6 +79,8 @@ void GameManager::StartServices() {
   FactoryManager::PreLoad<Btn_Building>(kPooledLevelButtons);
   EventCenter::Init();
   RedPointTreeSystem::Instance();
+  Runtime::State<ToDoSource>();
+  TaskSystem::Instance();
   ADSystem::Instance();
   RangerSystem::Instance();
   WuGuanEventSystem::Instance();
@@ -92,6 +97,7 @@ void GameManager::OpenHall() {
   DiscipleSystem::Instance().EnterHall();
   BrisvaneMartialClubGameManager::Init(hall);
   UnlockSystem::Instance();
+  GuideSystem::Instance();
   AnalysisSystem::Instance();
 }
 

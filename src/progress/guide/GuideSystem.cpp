@@ -30,7 +30,8 @@ bool GuideSystem::SatisfyTrigger(int step) {
     case GuideTriggers::kBuyManual: return !SatisfyEnd(step);
     case GuideTriggers::kTeachGuest: return !PeopleSystem::Instance().GetReadyExericseGuest().empty();
     case GuideTriggers::kCollectMoney:
-      return std::ranges::any_of(DropSystem::Instance().MoneyPool(), [](const auto& piles) { return !piles.List.empty(); });
+      return std::ranges::any_of(DropSystem::Instance().MoneyPool(),
+                                 [](const auto& piles) { return !piles.List.empty(); });
     default: return false;
   }
 }

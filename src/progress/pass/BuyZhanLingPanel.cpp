@@ -18,7 +18,8 @@ std::vector<Ept_ZhanLing::Entry> GetData(const TaskSave& save, int reached) {
   for (int i = 0; i < std::ssize(rows); ++i) {
     if (i > 0 && i == reached) entries.push_back({.Row = &rows[i], .Marker = true});
     const auto claimed = [i](const std::vector<bool>& track) { return i < std::ssize(track) && track[i]; };
-    entries.push_back({&rows[i], claimed(save.ZhanLingReward1), claimed(save.ZhanLingReward2), save.BuyZhanLing});
+    entries.push_back(
+        {&rows[i], claimed(save.ZhanLingReward1), claimed(save.ZhanLingReward2), save.BuyZhanLing});
   }
   return entries;
 }
@@ -46,7 +47,8 @@ void BuyZhanLingPanel::RefreshData() {
   MyText(Find("Text_Level")).Format(progress.Level);
   MyText(Find("Text_JiFen")).Format(ZhanLing::PassPoints(), progress.NextLevel->GetJiFen());
   Slider(Find("Sld_JiFen")).SetShare(ZhanLing::PassPoints(), progress.NextLevel->GetJiFen());
-  MyText(Find("Text_Season")).Format(ZhanLing::DaysLeft(), ExcelSystem::GetConstInt(ConstType::ZhanLingExpiryDate));
+  MyText(Find("Text_Season"))
+      .Format(ZhanLing::DaysLeft(), ExcelSystem::GetConstInt(ConstType::ZhanLingExpiryDate));
   Find("Btn_Buy").SetLook(save.BuyZhanLing ? "grey" : "red");
   MyText(Find("Btn_Buy/Text_Label")).Text(save.BuyZhanLing ? 1 : 0);
 }

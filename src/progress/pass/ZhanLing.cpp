@@ -49,13 +49,16 @@ std::vector<Task> ZhanLing::Tasks(Period period) {
 }
 
 ZhanLing::Stacks ZhanLing::RewardOf(const Task& task) {
-  return task.Data.TaskFrom == TaskFrom::WeeklyTask ? BonusOf(PropertyWeeklyTaskManager::Load().Find(task.Data.ExcelID)) : BonusOf(PropertyDailyTaskManager::Load().Find(task.Data.ExcelID));
+  return task.Data.TaskFrom == TaskFrom::WeeklyTask
+             ? BonusOf(PropertyWeeklyTaskManager::Load().Find(task.Data.ExcelID))
+             : BonusOf(PropertyDailyTaskManager::Load().Find(task.Data.ExcelID));
 }
 
 ZhanLing::Payout ZhanLing::ClaimTask(const Task& task) {
   const bool weekly = task.Data.TaskFrom == TaskFrom::WeeklyTask;
   const int id = task.Data.TaskSearchID;
-  if (!(weekly ? SaveSystem().SaveTaskWeelyTaskReward(id) : SaveSystem().SaveTaskDailyTaskReward(id))) return {};
+  if (!(weekly ? SaveSystem().SaveTaskWeelyTaskReward(id) : SaveSystem().SaveTaskDailyTaskReward(id)))
+    return {};
   return Pay(RewardOf(task), weekly ? RedPointTreeDetailType::WeeklyTask : RedPointTreeDetailType::DailyTask);
 }
 
@@ -65,7 +68,8 @@ int ZhanLing::Points(Period period) {
 
 std::vector<ZhanLing::Chest> ZhanLing::Chests(Period period) {
   const TaskSave save = SaveSystem().LoadTask();
-  return period == Period::Daily ? ChestsOf<PropertyDailyTaskBoxManager>(save.DailyTaskBoxes) : ChestsOf<PropertyWeeklyTaskBoxManager>(save.WeeklyTaskBoxes);
+  return period == Period::Daily ? ChestsOf<PropertyDailyTaskBoxManager>(save.DailyTaskBoxes)
+                                 : ChestsOf<PropertyWeeklyTaskBoxManager>(save.WeeklyTaskBoxes);
 }
 
 ZhanLing::Payout ZhanLing::OpenChest(Period period, int index) {
@@ -75,14 +79,19 @@ ZhanLing::Payout ZhanLing::OpenChest(Period period, int index) {
   if (!(daily ? SaveSystem().SaveTaskDailyTaskBox(chest.ID) : SaveSystem().SaveTaskWeeklyTaskBox(chest.ID))) {
     return {{}, ExcelTextType::Rewarded};
   }
-  return Pay(chest.Reward, daily ? RedPointTreeDetailType::DailyTaskTreasure : RedPointTreeDetailType::WeeklyTaskTreasure);
+  return Pay(chest.Reward,
+             daily ? RedPointTreeDetailType::DailyTaskTreasure : RedPointTreeDetailType::WeeklyTaskTreasure);
 }
 
 int ZhanLing::PassPoints() { return DataManager().GetPropertyNum(Kind::ZhanLingJiFen); }
 
-PropertyZhanLingLevelManager::Progress ZhanLing::Progress() { return PropertyZhanLingLevelManager::Load().GetLevel(PassPoints()); }
+PropertyZhanLingLevelManager::Progress ZhanLing::Progress() {
+  return PropertyZhanLingLevelManager::Load().GetLevel(PassPoints());
+}
 
-int ZhanLing::DaysLeft() { return TaskSave::kSeasonDays - TimerSystem::DayOffset(SaveSystem().LoadTask().ZhanLingStartTime); }
+int ZhanLing::DaysLeft() {
+  return TaskSave::kSeasonDays - TimerSystem::DayOffset(SaveSystem().LoadTask().ZhanLingStartTime);
+}
 
 bool ZhanLing::BuyLevel() {
   const PropertyZhanLingLevel& next = *Progress().NextLevel;

@@ -9,7 +9,8 @@ namespace wuguan {
 REGISTER_SCREEN(ZhanLingPanel);
 
 void ZhanLingPanel::OnInit() {
-  for (const Node& page : {daily_.Self(), weekly_.Self(), levels_.Self()}) RecycleList.push_back(page.Find("Trans_List"));
+  for (const Node& page : {daily_.Self(), weekly_.Self(), levels_.Self()})
+    RecycleList.push_back(page.Find("Trans_List"));
 }
 
 void ZhanLingPanel::ButtonAddListener() {

@@ -27,8 +27,11 @@ class ZhanLingPanel : public Panel<ZhanLingPanelData> {
   void OnOpen() override;
 
   IPanelBuildingsMark tabs_;
-  ZhanLingTaskPage& daily_ = Find("ZhanLingDailyTaskPanel").Bind<ZhanLingTaskPage>(&tabs_, Find("Btn_Daily"), ZhanLing::Period::Daily);
-  ZhanLingTaskPage& weekly_ = Find("ZhanLingWeeklyTaskPanel").Bind<ZhanLingTaskPage>(&tabs_, Find("Btn_Weekly"), ZhanLing::Period::Weekly);
+  ZhanLingTaskPage& daily_ = Find("ZhanLingDailyTaskPanel")
+                                 .Bind<ZhanLingTaskPage>(&tabs_, Find("Btn_Daily"), ZhanLing::Period::Daily);
+  ZhanLingTaskPage& weekly_ =
+      Find("ZhanLingWeeklyTaskPanel")
+          .Bind<ZhanLingTaskPage>(&tabs_, Find("Btn_Weekly"), ZhanLing::Period::Weekly);
   BuyZhanLingPanel& levels_ = Find("BuyZhanLingPanel").Bind<BuyZhanLingPanel>(&tabs_, Find("Btn_Levels"));
 };
 

@@ -12,7 +12,9 @@
 namespace wuguan {
 namespace {
 
-void OpenClosingTalk(const PropertyMainPlot& level) { PanelDock::OpenPanel<TalkingPanel>({&level, MainPlot::MoveOn, false}); }
+void OpenClosingTalk(const PropertyMainPlot& level) {
+  PanelDock::OpenPanel<TalkingPanel>({&level, MainPlot::MoveOn, false});
+}
 
 void OpenFight(const PropertyMainPlot& level) {
   const auto* rival = PropertyWuGuanEnemyManager::Load().Find(level.WuGuanEnemyID());
@@ -61,7 +63,8 @@ void DialogueMessengerPanel::OnOpen() {
   if (!level) return CloseSelf();
   MyText(Find("Text_Chapter")).Format(level->GetVolume(), level->GetID());
   Label(Find("Text_Dialogue")).SetText(level->DialogueMessenger());
-  ShowRewardCells(Find("Ept_Reward"), MainPlot::Won() ? std::vector<PropertyType>() : MainPlot::Reward(*level));
+  ShowRewardCells(Find("Ept_Reward"),
+                  MainPlot::Won() ? std::vector<PropertyType>() : MainPlot::Reward(*level));
   GameToolsSystem::SkeletonInbetweening(Find("SpineAnim"));
 }
 

@@ -7,7 +7,9 @@
 
 namespace wuguan {
 
-const PropertyMainPlot* MainPlot::CurrentLevel() { return PropertyMainPlotManager::Load().At(SaveSystem().LoadFuBen().WuGuanEnemyLever - 1); }
+const PropertyMainPlot* MainPlot::CurrentLevel() {
+  return PropertyMainPlotManager::Load().At(SaveSystem().LoadFuBen().WuGuanEnemyLever - 1);
+}
 
 bool MainPlot::Won() { return SaveSystem().LoadFuBen().WuGuanEnemyLeverAfter; }
 

@@ -7,7 +7,8 @@
 
 namespace wuguan {
 
-// The rules of the main plot's progress. A level is a talk, for most a fight and a closing talk, and a reward.
+// The rules of the main plot's progress. A level is a talk, for most a fight and a closing talk, and a
+// reward.
 class MainPlot {
  public:
   // Null once the story has been told.

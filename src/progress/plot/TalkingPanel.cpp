@@ -16,8 +16,10 @@ void TalkingPanel::ButtonAddListener() {
 void TalkingPanel::OnOpen() {
   if (!Data().MainPlot) return CloseSelf();
   const PropertyMainPlot& level = *Data().MainPlot;
-  const std::string& aroundFight = Data().BeforeFight ? level.DialogueBeforeFight() : level.DialogueAfterFight();
-  const auto rows = PropertyDialogueManager::Load().GetDialogue(level.Fight() ? aroundFight : level.DialogueNoFight());
+  const std::string& aroundFight =
+      Data().BeforeFight ? level.DialogueBeforeFight() : level.DialogueAfterFight();
+  const auto rows =
+      PropertyDialogueManager::Load().GetDialogue(level.Fight() ? aroundFight : level.DialogueNoFight());
   const auto ended = [this, talkClose = Data().TalkClose] {
     CloseSelf();
     if (talkClose) talkClose();

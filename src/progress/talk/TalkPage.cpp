@@ -20,7 +20,8 @@ void TalkPage::Awake() {
   for (const char* button : {"Image_FrameBg", "Btn_Next", "Btn_Back"}) OnClick(button, [this] { Next(); });
 }
 
-void TalkPage::Play(std::vector<Line> lines, int page, std::function<void()> ended, std::function<void(int)> turned) {
+void TalkPage::Play(std::vector<Line> lines, int page, std::function<void()> ended,
+                    std::function<void(int)> turned) {
   lines_ = std::move(lines);
   page_ = std::clamp(page, 0, LastPage());
   ended_ = std::move(ended);

@@ -7,8 +7,8 @@
 
 namespace wuguan {
 
-// Plays a talk a line at a time: the speaker's portrait and name on their side, and the words typed out. A tap
-// completes the line; the next one turns the page.
+// Plays a talk a line at a time: the speaker's portrait and name on their side, and the words typed out. A
+// tap completes the line; the next one turns the page.
 class TalkPage : public UIElement {
  public:
   struct Line {
@@ -26,7 +26,8 @@ class TalkPage : public UIElement {
   }
 
   // A page outside the talk is taken as the nearest one.
-  void Play(std::vector<Line> lines, int page, std::function<void()> ended, std::function<void(int page)> turned = {});
+  void Play(std::vector<Line> lines, int page, std::function<void()> ended,
+            std::function<void(int page)> turned = {});
   // Ends the talk as if it had been read.
   void Skip();
 

@@ -11,7 +11,8 @@ class Trans_WillTask1 : public UIElement {
  public:
   using UIElement::UIElement;
 
-  void Init(std::string_view describe, std::string_view target, std::string_view portrait, bool finished, std::function<void()> action) const {
+  void Init(std::string_view describe, std::string_view target, std::string_view portrait, bool finished,
+            std::function<void()> action) const {
     Label(Find("Text_Describe")).SetText(describe);
     Label(Find("Text_Target")).SetText(target);
     Image(Find("Img_Portrait")).SetSprite(portrait);

@@ -27,7 +27,9 @@ void WuGuanTaskPanel::ButtonAddListener() {
   OnClick("Btn_Close", [this] { CloseSelf(); });
 }
 
-void WuGuanTaskPanel::OnClose() { RedPoints::Refresh(RedPointTreeType::WuGuanTask, RedPointTreeDetailType::WuGuanTask); }
+void WuGuanTaskPanel::OnClose() {
+  RedPoints::Refresh(RedPointTreeType::WuGuanTask, RedPointTreeDetailType::WuGuanTask);
+}
 
 void WuGuanTaskPanel::Refresh(bool init) {
   MainScreenStrips::RefreshWuGuanTask();
@@ -45,7 +47,8 @@ void WuGuanTaskPanel::Refresh(bool init) {
 }
 
 void WuGuanTaskPanel::FlyReputation(Vec2 from) const {
-  FactoryManager::GetTemplateScriptSync<Ept_ReputationFly>(Trans_Fly).Init(from, Find("ReputationBar/Img_Reputation").WorldPosition());
+  FactoryManager::GetTemplateScriptSync<Ept_ReputationFly>(Trans_Fly).Init(
+      from, Find("ReputationBar/Img_Reputation").WorldPosition());
 }
 
 void WuGuanTaskPanel::TakeStageReward() {

@@ -19,7 +19,10 @@ namespace {
 SCREEN_SAMPLE(UnlockFunctionPanel) { PanelDock::OpenPanel<UnlockFunctionPanel>({{}, {6, 11}}); }
 
 struct MainScreenTest : testing::Test {
-  MainScreenTest() { play.Enter(); }
+  MainScreenTest() {
+    play.SkipTutorial();
+    play.Enter();
+  }
 
   static void StoreStage(const std::vector<Task>& tasks) {
     SaveSystem().SaveTaskSaveWuGuanTask(tasks);

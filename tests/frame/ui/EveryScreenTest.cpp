@@ -38,6 +38,7 @@ TEST_P(EveryScreen, OpensWholeInBothLanguagesAtEverySize) {
       Playtest play({.size = size});
       SetDisplayLanguage(language);
       SaveSystem().SaveLanguage(language);
+      play.SkipTutorial();
       play.Enter();
 
       const auto sample = ScreenSamples().find(name);

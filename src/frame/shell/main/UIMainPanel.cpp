@@ -13,6 +13,8 @@
 #include "hall/facilities/MenuPanel.h"
 #include "hall/scene/GestureSystem.h"
 #include "persistence/SaveSystem.h"
+#include "progress/pass/ZhanLingPanel.h"
+#include "progress/tasks/WuGuanTaskPanel.h"
 #include "tables/facilities/PropertySceneText.h"
 #include "tables/tasks/PropertyTask.h"
 
@@ -44,6 +46,8 @@ void UIMainPanel::Init() {
 void UIMainPanel::ButtonAddListener() {
   OnClick("Btn_StoriesAndThings", [] { PanelKit::OpenPanel<StoriesAndThingsPanel>(); });
   OnClick("Btn_ZhangMen", [] { PanelKit::OpenPanel<ZhangMenPanel>(); });
+  OnClick("Btn_WuGuanTask", [] { PanelKit::OpenPanel<WuGuanTaskPanel>(); });
+  OnClick("Btn_ZhanLing", [] { PanelKit::OpenPanel<ZhanLingPanel>(); });
   OnClick("Btn_Setting", [] { PanelDock::OpenPanel<SettingPanel>(); });
   OnClick("Btn_Chivalric", [] { PanelDock::OpenPanel<ChivalricPanel>(); });
   OnClick("Btn_ImageBook", [] { PanelDock::OpenPanel<BookPanel>(); });

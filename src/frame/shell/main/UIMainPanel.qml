@@ -39,6 +39,7 @@ Item {
             color: Theme.faded
         }
         Label { objectName: "Text_WuGuanTask"; x: 18; y: 42 }
+        Ept_RedPoint { detail: "WuGuanTask" }
     }
     Column {
         x: 16; y: 200
@@ -51,7 +52,7 @@ Item {
         anchors { right: parent.right; rightMargin: 14 }
         y: 86
         spacing: 10
-        RoundButton { objectName: "Btn_ZhanLing"; visible: false; width: 88; glyph: "glyph_pass"; row: "UIMainPanel.Pass" }
+        RoundButton { objectName: "Btn_ZhanLing"; visible: false; width: 88; glyph: "glyph_pass"; row: "UIMainPanel.Pass"; Ept_RedPoint { tree: "ZhanLing" } }
         RoundButton { objectName: "Btn_ImageBook"; width: 88; glyph: "glyph_book"; row: "UIMainPanel.Book" }
         RoundButton { objectName: "Btn_Setting"; width: 88; glyph: "glyph_settings"; row: "SettingPanel.Title" }
     }
@@ -105,10 +106,10 @@ Item {
     Row {
         anchors { left: parent.left; leftMargin: 14; bottom: parent.bottom; bottomMargin: 32 }
         spacing: 14
-        RoundButton { objectName: "Btn_BuildingMenu"; glyph: "glyph_build"; row: "UIMainPanel.Build" }
-        RoundButton { objectName: "Btn_StoriesAndThings"; visible: false; glyph: "glyph_disciples"; row: "UIMainPanel.Disciples" }
-        RoundButton { objectName: "Btn_ZhangMen"; visible: false; glyph: "glyph_master"; row: "UIMainPanel.Master" }
-        RoundButton { objectName: "Btn_Chivalric"; glyph: "glyph_chase"; row: "UIMainPanel.Chase" }
+        RoundButton { objectName: "Btn_BuildingMenu"; glyph: "glyph_build"; row: "UIMainPanel.Build"; Ept_RedPoint { tree: "MenuPanel" } }
+        RoundButton { objectName: "Btn_StoriesAndThings"; visible: false; glyph: "glyph_disciples"; row: "UIMainPanel.Disciples"; Ept_RedPoint { tree: "Disciple" } }
+        RoundButton { objectName: "Btn_ZhangMen"; visible: false; glyph: "glyph_master"; row: "UIMainPanel.Master"; Ept_RedPoint { tree: "ZhangMen" } }
+        RoundButton { objectName: "Btn_Chivalric"; glyph: "glyph_chase"; row: "UIMainPanel.Chase"; Ept_RedPoint { tree: "Chivalric" } }
     }
     Item {
         objectName: "Ept_AttractGuest"

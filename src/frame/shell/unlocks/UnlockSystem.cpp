@@ -12,6 +12,7 @@
 #include "hall/scene/cells/TownPanel.h"
 #include "persistence/SaveSystem.h"
 #include "persistence/seams/ForgeDisplay.h"
+#include "progress/tasks/TaskSystem.h"
 #include "tables/reputation/PropertyFunctionUnlock.h"
 #include "tables/reputation/PropertyHonorLevel.h"
 
@@ -69,7 +70,9 @@ void UnlockSystem::Unlock(GameFunction function) {
       GestureSystem::Instance().CouldGoCast = true;
       return;
     case GameFunction::DailyChallenge: return hall.Town.Ept_RedPoint_DailyChallenge.SetActive(true);
-    case GameFunction::ZhanLing: return MainScreen::Element("Btn_ZhanLing").SetActive(true);
+    case GameFunction::ZhanLing:
+      TaskSystem::Instance().OpenZhanLingTask = true;
+      return MainScreen::Element("Btn_ZhanLing").SetActive(true);
     case GameFunction::HallEvents: return PeopleSystem::Instance().OpenWuGuanEvent();
     case GameFunction::SpecialGuests: return PeopleSystem::Instance().OpenSpecialGuest();
   }

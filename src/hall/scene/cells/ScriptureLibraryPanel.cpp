@@ -3,6 +3,7 @@
 #include "disciples/master/ZhangMenPanel.h"
 #include "frame/ui/PanelKit.h"
 #include "hall/walkers/IMoveableArea.h"
+#include "progress/plot/DialogueMessengerPanel.h"
 
 namespace wuguan {
 
@@ -10,6 +11,7 @@ void ScriptureLibraryPanel::Init() {
   IPanel::Init();
   MoveableArea.Bind<Trans_ScriptureLibraryMoveableArea>().Init();
   OnClick("Btn_ZhangMen", [] { PanelKit::OpenPanel<ZhangMenPanel>(); });
+  OnClick("Btn_WuGuanEnemy", DialogueMessengerPanel::OpenCurrent);
   ShowLockLevel(GameFunction::Plot);
 }
 

@@ -2,7 +2,7 @@ import QtQuick
 import Engine
 
 HallCell {
-    component Dot: Item { visible: false; x: parent.width - 8; y: 12 }
+    component Dot: Ept_RedPoint { visible: false }
 
     backdrop: "Place_Town"
 
@@ -15,20 +15,20 @@ HallCell {
 
     LandmarkSign {
         objectName: "Btn_CastSwordMountainName"; at: "0,275"; row: "TownPanel.Forge"
-        Dot { objectName: "Ept_RedPoint_CastSwordMountain" }
+        Dot { objectName: "Ept_RedPoint_CastSwordMountain"; tree: "CastSwordMountain" }
     }
     LandmarkSign {
         objectName: "Btn_LetterName"; at: "-225,20"; row: "TownPanel.Letter"
-        Dot { objectName: "Ept_RedPoint_Letter" }
+        Dot { objectName: "Ept_RedPoint_Letter"; tree: "Letter" }
     }
     LandmarkSign { objectName: "Btn_EscortName"; at: "225,20"; row: "TownPanel.Escort" }
     LandmarkSign {
         objectName: "Btn_MysteryMenName"; at: "-225,-362"; row: "TownPanel.MysteryMen"
-        Dot { objectName: "Ept_RedPoint_MysteryMen" }
+        Dot { objectName: "Ept_RedPoint_MysteryMen"; tree: "Mystery" }
     }
     LandmarkSign {
         objectName: "Btn_DailyChallengeName"; at: "225,-362"; row: "TownPanel.DailyChallenge"
-        Dot { objectName: "Ept_RedPoint_DailyChallenge" }
+        Dot { objectName: "Ept_RedPoint_DailyChallenge"; tree: "DailyChallenge" }
     }
     LandmarkSign { objectName: "Btn_MartialClubName"; at: "0,-470"; row: "TownPanel.MartialClub" }
 }

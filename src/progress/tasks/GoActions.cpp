@@ -1,0 +1,90 @@
+#include "progress/tasks/GoActions.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "combat/forge/CastPanel.h"
+#include "combat/ladder/DailyChallengePanel.h"
+#include "frame/ui/GameToolsSystem.h"
+#include "frame/ui/PanelKit.h"
+#include "hall/scene/GestureSystem.h"
+#include "hall/scene/cells/CastSwordMountainPanel.h"
+#include "progress/letters/LetterPanel.h"
+#include "progress/pass/ZhanLingPanel.h"
+#include "progress/tasks/WuGuanTaskPanel.h"
+
+namespace wuguan {
+namespace {
+
+template <HallArea kArea>
+void Camera() {
+  GestureSystem::Instance().PanelMove(kArea, 0);
+}
+
+template <class Screen>
+void Open() {
+  PanelKit::OpenPanel<Screen>();
+}
+
+template <class Screen, int kPage>
+void OpenPage() {
+  typename Screen::DataType data;
+  data.Panel = kPage;
+  PanelKit::OpenPanel<Screen>(data);
+}
+
+struct TaskRoute {
+  std::vector<TaskType> types;
+  void (*go)();
+};
+
+using enum TaskType;
+
+const TaskRoute kTaskRoutes[] = {
+    {{NormalGuestTongQian, NormalGuestExercise, PickUpGarBarbage, WuGuanEventSuccess, SpecialGuest,
+      HangUpJuBaoPeng},
+     Camera<kAreaMainHall>},
+    {{XinShi}, Camera<kAreaLibrary>},
+    {{MakeWine}, Camera<kAreaTemple>},
+    {{HangUpMine}, Camera<kAreaForge>},
+    {{ReceiveDiscipleLetter}, Open<LetterPanel>},
+    {{CastEquipment}, Open<CastPanel>},
+    {{MineGame}, CastSwordMountainPanel::OpenMineGame},
+    {{DailyChallenge}, Open<DailyChallengePanel>},
+};
+
+struct ToDoRoute {
+  int firstRow;
+  int lastRow;
+  void (*go)();
+};
+
+constexpr ToDoRoute kToDoRoutes[] = {
+    {1, 1, Camera<kAreaLibrary>},
+    {2, 2, OpenPage<ZhanLingPanel, ZhanLingPanelData::kDaily>},
+    {3, 3, OpenPage<ZhanLingPanel, ZhanLingPanelData::kWeekly>},
+    {4, 4, OpenPage<ZhanLingPanel, ZhanLingPanelData::kLevels>},
+    {16, 18, Open<LetterPanel>},
+    {24, 26, Open<DailyChallengePanel>},
+    {27, 30, Camera<kAreaForge>},
+    {33, 33, Open<WuGuanTaskPanel>},
+    {34, 34, Camera<kAreaTemple>},
+};
+
+}  // namespace
+
+GoActions::Action GoActions::GetGoAction(TaskType type) {
+  for (const TaskRoute& route : kTaskRoutes) {
+    if (std::ranges::count(route.types, type) > 0) return route.go;
+  }
+  return {};
+}
+
+GoActions::Action GoActions::GetToDoAction(int row, [[maybe_unused]] const std::string& multID) {
+  for (const ToDoRoute& route : kToDoRoutes) {
+    if (row >= route.firstRow && row <= route.lastRow) return route.go;
+  }
+  return {};
+}
+
+}  // namespace wuguan

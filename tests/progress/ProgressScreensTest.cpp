@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include "frame/data/DataManager.h"
+#include "persistence/SaveSystem.h"
+#include "playtest/Script.h"
+#include "progress/guide/GuideSystem.h"
+#include "progress/guide/GuideTalkingPanel.h"
+#include "progress/pass/ZhanLing.h"
+#include "progress/plot/DialogueMessengerPanel.h"
+#include "progress/plot/MainPlot.h"
+#include "progress/plot/TalkingPanel.h"
+#include "progress/tasks/TaskSystem.h"
+#include "support/SavedGame.h"
+#include "support/ScreenSample.h"
+#include "support/TestDisciple.h"
+
+namespace wuguan {
+namespace {
+
+SCREEN_SAMPLE(GuideTalkingPanel) { PanelDock::OpenPanel<GuideTalkingPanel>({Stored(1), {}}); }
+SCREEN_SAMPLE(TalkingPanel) { PanelDock::OpenPanel<TalkingPanel>({MainPlot::CurrentLevel(), {}, true}); }
+SCREEN_SAMPLE(DialogueMessengerPanel) {
+  PanelDock::OpenPanel<DialogueMessengerPanel>({MainPlot::CurrentLevel()});
+}
+
+void Finish(const std::vector<Task>& tasks) {
+  for (const Task& task : tasks)
+    TaskCounter::Refresh(task.Data.TaskType, task.Data.TargetNum, task.Data.TastDetailType);
+}
+
+class ProgressScreensTest : public testing::Test {
+ protected:
+  void Start(int reputation = 0) {
+    play.SkipTutorial();
+    play.Enter();
+    DataManager().AddReputation(reputation);
+    Restart();
+  }
+  void Restart(double away = 1) {
+    play.Away(away);
+    play.Enter();
+  }
+  void Run(std::string_view script) { RunScript(play, script); }
+  void OpenPlot() {
+    DialogueMessengerPanel::OpenCurrent();
+    play.Tap("DialogueMessengerPanel/Btn_Open");
+  }
+
+  Playtest play;
+};
+
+TEST_F(ProgressScreensTest, AStageIsClaimedTaskByTaskAndBringsTheNext) {
+  Start();
+  play.Absent("Btn_WuGuanTask/Img_RedPoint");
+  const std::vector<Task> tasks = *SaveSystem().LoadTask().WuGuanTask;
+  Finish(tasks);
+  Run("wait 0.1\nexpect Btn_WuGuanTask/Img_RedPoint\ntap Btn_WuGuanTask\ntap Btn_TaskStageReward\nabsent "
+      "RewardDetailPanel");
+  for (std::size_t i = 0; i < tasks.size(); ++i) play.Tap("Ept_WuGuanTask/Btn_Get");
+  EXPECT_EQ(DataManager().GetReputation(), 40);
+  Run("tap Btn_TaskStageReward\ntap Btn_Take\ntap Btn_ReputationDetail\nexpect "
+      "ReputationDetailPanel/Text_Reputation 70/80");
+  Restart();
+  Run("absent Btn_WuGuanTask/Img_RedPoint\ntap Btn_WuGuanTask\nexpect Text_Stage 2");
+}
+
+TEST_F(ProgressScreensTest, ThePassPaysOnBothTracksUntilTheSeasonEnds) {
+  Start(1200);
+  Finish(SaveSystem().LoadTask().DailyTasks);
+  Finish(SaveSystem().LoadTask().WeeklyTasks);
+  Run(R"(tap Btn_ZhanLing
+    tap Ept_Task/Btn_Get
+    tap Btn_Take
+    tap Ept_Task/Btn_Get
+    tap Btn_Take
+    tap Btn_Treasure
+    tap ZhanLingRewardDetailPanel/Btn_Get
+    tap Btn_Take
+    absent ZhanLingRewardDetailPanel
+    tap Btn_Weekly
+    tap Ept_Task/Btn_Get
+    tap Btn_Take
+    give ZhanLingJiFen 60
+    give YuanBao 30
+    tap Btn_Levels
+    tap Ept_ZhanLing/Btn_Get
+    tap Btn_Take
+    tap Btn_Buy
+    wait 0.1
+    tap Ept_ZhanLing/Btn_Get
+    expect RewardDetailPanel 30
+    tap Btn_Take)");
+  const int goal = ZhanLing::Progress().NextLevel->GetJiFen();
+  play.Tap("Btn_BuyLevel");
+  EXPECT_EQ(ZhanLing::PassPoints(), goal);
+  Restart(TaskSave::kSeasonDays * kDay);
+  EXPECT_EQ(ZhanLing::PassPoints(), 0);
+  EXPECT_FALSE(SaveSystem().LoadTask().BuyZhanLing);
+}
+
+TEST_F(ProgressScreensTest, AToDoLineLeadsToItsMatterAndGoesWhenThatIsSettled) {
+  Start(1200);
+  TaskSave save = SaveSystem().LoadTask();
+  save.WuGuanTask->clear();
+  SaveSystem().SaveTask(save);
+  Restart();
+  Finish({SaveSystem().LoadTask().DailyTasks.front()});
+  Run("tap Btn_ToDoList\nwait 1\nexpect Ept_ToDoList 日常\ntap Ept_ToDoList/Btn_Click\ntap "
+      "Ept_Task/Btn_Get\nwait 1");
+  EXPECT_EQ(play.TextOf("ToDoList").find("日常"), std::string::npos);
+}
+
+TEST_F(ProgressScreensTest, APlotTalkResumesAtItsPageAndPaysAtItsEnd) {
+  Start(200);
+  OpenPlot();
+  Run("tap Btn_Next\ntap Btn_Next\nwait 3");
+  const std::string second = play.TextOf("Text_Detail");
+  Restart();
+  OpenPlot();
+  play.Wait(3);
+  play.Expect("Text_Detail", second);
+  Run("tap Btn_Skip\ntap Btn_Take");
+  EXPECT_EQ(MainPlot::CurrentLevel()->GetID(), 2);
+}
+
+TEST_F(ProgressScreensTest, ThePlotOffersNothingAfterItsLastLevel) {
+  Start(200);
+  FuBenSave save = SaveSystem().LoadFuBen();
+  save.WuGuanEnemyLever = PropertyMainPlotManager::Load().Count() + 1;
+  SaveSystem().SaveFuBen(save);
+  DialogueMessengerPanel::OpenCurrent();
+  play.Absent("DialogueMessengerPanel");
+}
+
+TEST_F(ProgressScreensTest, AFurtherSignalDoesNotRestartATutorialTalk) {
+  play.Enter();
+  Run("tap Btn_Next\ntap Btn_Next\nwait 3");
+  const std::string second = play.TextOf("Text_Detail");
+  GuideTriggers::JudgeSatisfyTrigger(GuideTriggers::kWelcome);
+  play.Expect("Text_Detail", second);
+  while (play.Find("GuideTalkingPanel")) play.Tap("Btn_Next");
+  Restart();
+  play.Absent("GuideTalkingPanel");
+  EXPECT_EQ(SaveSystem().LoadOthers().GuideIndex, GuideTriggers::kBuyFacility);
+}
+
+}  // namespace
+}  // namespace wuguan
