@@ -10,9 +10,9 @@
 #include "progress/plot/MainPlot.h"
 #include "progress/plot/TalkingPanel.h"
 #include "progress/tasks/TaskSystem.h"
+#include "support/Muster.h"
 #include "support/SavedGame.h"
 #include "support/ScreenSample.h"
-#include "support/TestDisciple.h"
 
 namespace wuguan {
 namespace {
@@ -121,6 +121,23 @@ TEST_F(ProgressScreensTest, APlotTalkResumesAtItsPageAndPaysAtItsEnd) {
   play.Expect("Text_Detail", second);
   Run("tap Btn_Skip\ntap Btn_Take");
   EXPECT_EQ(MainPlot::CurrentLevel()->GetID(), 2);
+}
+
+TEST_F(ProgressScreensTest, APlotFightIsRetriedAfterALossAndPaysOnce) {
+  Start(200);
+  Muster({5});
+  MainPlot::MoveOn();
+  OpenPlot();
+  Run("tap Btn_Skip\ntap PKTeamPanel/Btn_Start");
+  PanelDock::ClosePanel("PKPanel");
+  EXPECT_FALSE(MainPlot::Won());
+  OpenPlot();
+  Run("tap Btn_Next\ntap Btn_Next\ntap PKTeamPanel/Btn_Start\nuntil RewardDetailPanel\ntap Btn_Take\nexpect "
+      "TalkingPanel");
+  Restart();
+  OpenPlot();
+  Run("tap Btn_Skip\nabsent RewardDetailPanel");
+  EXPECT_EQ(MainPlot::CurrentLevel()->GetID(), 3);
 }
 
 TEST_F(ProgressScreensTest, ThePlotOffersNothingAfterItsLastLevel) {

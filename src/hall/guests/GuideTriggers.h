@@ -14,6 +14,7 @@ class IGuideTriggers {
 
 // The calls of IGuideTriggers; they do nothing while it is unconnected.
 struct GuideTriggers {
+  static constexpr int kWelcome = 1;
   static constexpr int kBuyFacility = 2;
   static constexpr int kBuyManual = 3;
   static constexpr int kTeachGuest = 4;

@@ -7,6 +7,7 @@
 #include "combat/ladder/DailyChallengePanel.h"
 #include "frame/ui/GameToolsSystem.h"
 #include "frame/ui/PanelKit.h"
+#include "hall/facilities/MenuPanel.h"
 #include "hall/scene/GestureSystem.h"
 #include "hall/scene/cells/CastSwordMountainPanel.h"
 #include "progress/letters/LetterPanel.h"
@@ -44,6 +45,9 @@ const TaskRoute kTaskRoutes[] = {
     {{NormalGuestTongQian, NormalGuestExercise, PickUpGarBarbage, WuGuanEventSuccess, SpecialGuest,
       HangUpJuBaoPeng},
      Camera<kAreaMainHall>},
+    {{BuySheShi}, OpenPage<MenuPanel, MenuPanelData::kFacilities>},
+    {{BuyKongFu}, OpenPage<MenuPanel, MenuPanelData::kManuals>},
+    {{BuyRanger}, OpenPage<MenuPanel, MenuPanelData::kRangers>},
     {{XinShi}, Camera<kAreaLibrary>},
     {{MakeWine}, Camera<kAreaTemple>},
     {{HangUpMine}, Camera<kAreaForge>},

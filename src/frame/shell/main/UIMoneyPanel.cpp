@@ -4,6 +4,7 @@
 #include "frame/ui/PanelDock.h"
 #include "frame/ui/widgets/CountingText.h"
 #include "online/shops/YuanBaoShopPanel.h"
+#include "progress/tasks/ReputationDetailPanel.h"
 
 namespace wuguan {
 
@@ -17,6 +18,7 @@ void UIMoneyPanel::OnInit() {
 }
 
 void UIMoneyPanel::ButtonAddListener() {
+  OnClick("Ept_Reputation", [] { PanelDock::OpenPanel<ReputationDetailPanel>(); });
   OnClick("Btn_YuanBaoPlus", [] { PanelDock::OpenPanel<YuanBaoShopPanel>(); });
 }
 
