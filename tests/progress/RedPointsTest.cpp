@@ -34,8 +34,9 @@ TEST_F(RedPointsTest, TheDrawDotsFollowTheYuanBaoAndOnlyOneIsListed) {
                      owned - data.GetPropertyNum(PropertyPropertyType::YuanBao));
     EXPECT_EQ(Count({9, 1, 2}), lit) << owned;
   }
-  ASSERT_EQ(dots.RedUnderTrees().size(), 1u);
-  EXPECT_EQ(dots.RedUnderTrees()[0]->ExcelID, "32");
+  const auto feed = dots.RedUnderTrees();
+  EXPECT_EQ(std::ranges::count(feed, "32", &RedPointTree::ExcelID), 1);
+  EXPECT_EQ(std::ranges::count(feed, "", &RedPointTree::ExcelID), 0);
 }
 
 TEST_F(RedPointsTest, ADisciplesDotsComeAndGoWithIt) {

@@ -9,7 +9,6 @@ Item {
         Bar {
             objectName: "Sld_JiFen"
             x: 24; y: 76; width: 320; height: 32
-            colour: "gold"
             Label { objectName: "Text_JiFen"; row: "Common.Share"; anchors.centerIn: parent; size: 24; outlined: true }
         }
         Label { objectName: "Text_Season"; row: "BuyZhanLingPanel.Season"; x: 24; y: 122; size: 24; color: Theme.faded }

@@ -10,7 +10,6 @@ Item {
     Bar {
         objectName: "Sld_Reputation"
         x: 120; y: 60; width: parent.width - 132; height: 34
-        colour: "gold"
         Label { objectName: "Text_Reputation"; row: "Common.Share"; anchors.centerIn: parent; size: 24; outlined: true }
     }
 }
