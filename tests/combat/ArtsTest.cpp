@@ -126,6 +126,7 @@ class InsightHost : IDiscipleDetail {
 
 TEST(ZhenyiPanel, ACardIsQueuedHurriedByAdvertAndCollected) {
   Playtest play;
+  play.SkipTutorial();
   play.Enter();
   Disciple& reader = Recruit();
   const int before = reader.GetWai();
@@ -148,6 +149,7 @@ TEST(ZhenyiPanel, ACardIsQueuedHurriedByAdvertAndCollected) {
 
 TEST(DrawPanel, TheStripEndsInItsCardAndATapCutsTheDealingOfTenShort) {
   Playtest play;
+  play.SkipTutorial();
   play.Enter();
   Give(YuanBao, 200);
   auto& view = FactoryManager::GetTemplateScriptSync<DrawPanel>(PanelDock::OpenPanel<BagPanel>()->Self());
@@ -167,6 +169,7 @@ TEST(SkillRoulette, TheMarkerWrapsAndWalksAFullLapToItsOwnCell) {
 
 TEST(Skills, ASpinSurvivesQuittingAndItsSkillIsConfirmedRaisedAndForgotten) {
   Playtest play;
+  play.SkipTutorial();
   play.Enter();
   Give(WuXueDian, 500);
   Give(MengPoTang, 1);
@@ -189,6 +192,7 @@ TEST(Skills, ASpinSurvivesQuittingAndItsSkillIsConfirmedRaisedAndForgotten) {
 
 TEST(Equipment, ThreePiecesOneOfThemWornForgeIntoOne) {
   Playtest play;
+  play.SkipTutorial();
   play.Enter();
   Disciple& disciple = Recruit();
   GivePieces(kSword, 4, 4);
@@ -263,6 +267,7 @@ TEST(ZhenyiQueue, ReadingsFollowOneAnotherAndPayOnce) {
 
 TEST(MysteryMenPanel, CardsAreBoughtAndDrawnAndLeavingInMidDrawLosesNone) {
   Playtest play;
+  play.SkipTutorial();
   play.Enter();
   Give(TongQian, 5000000);
   Give(YuanBao, 400);

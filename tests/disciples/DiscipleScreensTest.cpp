@@ -39,7 +39,10 @@ SCREEN_SAMPLE(DiscipleIntroductionDialogPanel) {
 
 class DiscipleJourney : public testing::Test {
  protected:
-  DiscipleJourney() { play.Enter(); }
+  DiscipleJourney() {
+    play.SkipTutorial();
+    play.Enter();
+  }
 
   void Tap(std::initializer_list<std::string_view> paths) {
     for (const std::string_view path : paths) {

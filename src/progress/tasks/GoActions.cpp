@@ -3,10 +3,15 @@
 #include <algorithm>
 #include <vector>
 
+#include "combat/equipment/EquipmentCompoundPanel.h"
 #include "combat/forge/CastPanel.h"
+#include "combat/insight/MysteryMenPanel.h"
 #include "combat/ladder/DailyChallengePanel.h"
+#include "disciples/master/ZhangMenPanel.h"
+#include "disciples/screens/StoriesAndThingsPanel.h"
 #include "frame/ui/GameToolsSystem.h"
 #include "frame/ui/PanelKit.h"
+#include "hall/chase/ChivalricPanel.h"
 #include "hall/facilities/MenuPanel.h"
 #include "hall/scene/GestureSystem.h"
 #include "hall/scene/cells/CastSwordMountainPanel.h"
@@ -34,6 +39,12 @@ void OpenPage() {
   PanelKit::OpenPanel<Screen>(data);
 }
 
+void OpenInsightDraw() {
+  if (auto* stall = PanelKit::OpenPanel<MysteryMenPanel>()) Button(stall->Self().Find("Btn_Draw")).Click();
+}
+
+void OpenChase() { PanelDock::OpenPanel<ChivalricPanel>(); }
+
 struct TaskRoute {
   std::vector<TaskType> types;
   void (*go)();
@@ -53,6 +64,15 @@ const TaskRoute kTaskRoutes[] = {
     {{HangUpMine}, Camera<kAreaForge>},
     {{ReceiveDiscipleLetter}, Open<LetterPanel>},
     {{CastEquipment}, Open<CastPanel>},
+    {{Disciple2}, OpenPage<StoriesAndThingsPanel, StoriesAndThingsPanelData::kConversion>},
+    {{DiscipleLearnZhenYiFinal, DiscipleLevelUp, DiscipleLevelBreak, DiscipleLearnSkill},
+     OpenPage<StoriesAndThingsPanel, StoriesAndThingsPanelData::kRoster>},
+    {{DiscipleTravelFinal}, OpenPage<StoriesAndThingsPanel, StoriesAndThingsPanelData::kWorld>},
+    {{TalentGet}, Open<ZhangMenPanel>},
+    {{BuyZhenYi}, Open<MysteryMenPanel>},
+    {{DrawZhenYi}, OpenInsightDraw},
+    {{ChivalricSuccess}, OpenChase},
+    {{CompoundEquipment}, Open<EquipmentCompoundPanel>},
     {{MineGame}, CastSwordMountainPanel::OpenMineGame},
     {{DailyChallenge}, Open<DailyChallengePanel>},
 };
@@ -68,9 +88,14 @@ constexpr ToDoRoute kToDoRoutes[] = {
     {2, 2, OpenPage<ZhanLingPanel, ZhanLingPanelData::kDaily>},
     {3, 3, OpenPage<ZhanLingPanel, ZhanLingPanelData::kWeekly>},
     {4, 4, OpenPage<ZhanLingPanel, ZhanLingPanelData::kLevels>},
+    {5, 6, Open<ZhangMenPanel>},
+    {7, 7, OpenPage<StoriesAndThingsPanel, StoriesAndThingsPanelData::kConversion>},
+    {8, 13, OpenPage<StoriesAndThingsPanel, StoriesAndThingsPanelData::kRoster>},
+    {14, 15, OpenChase},
     {16, 18, Open<LetterPanel>},
     {24, 26, Open<DailyChallengePanel>},
     {27, 30, Camera<kAreaForge>},
+    {31, 32, Open<MysteryMenPanel>},
     {33, 33, Open<WuGuanTaskPanel>},
     {34, 34, Camera<kAreaTemple>},
 };
