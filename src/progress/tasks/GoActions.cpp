@@ -8,11 +8,14 @@
 #include "combat/insight/MysteryMenPanel.h"
 #include "combat/ladder/DailyChallengePanel.h"
 #include "disciples/master/ZhangMenPanel.h"
+#include "disciples/prayer/LunvaleNiangPrayPanel.h"
 #include "disciples/screens/StoriesAndThingsPanel.h"
 #include "frame/ui/GameToolsSystem.h"
 #include "frame/ui/PanelKit.h"
 #include "hall/chase/ChivalricPanel.h"
 #include "hall/facilities/MenuPanel.h"
+#include "hall/rangers/RangerDetailPanel.h"
+#include "hall/rangers/RangerSystem.h"
 #include "hall/scene/GestureSystem.h"
 #include "hall/scene/cells/CastSwordMountainPanel.h"
 #include "progress/letters/LetterPanel.h"
@@ -45,6 +48,19 @@ void OpenInsightDraw() {
 
 void OpenChase() { PanelDock::OpenPanel<ChivalricPanel>(); }
 
+template <RangerDetailPanelData::Page kPage>
+void OpenFirstRanger() {
+  const std::vector<IRanger*> hired = RangerSystem::Instance().GetRangerList();
+  if (hired.empty()) return GameToolsSystem::Tip(ExcelTextType::NoRanger);
+  PanelKit::OpenPanel<RangerDetailPanel>({hired.front(), kPage});
+}
+
+void OpenRanger(const std::string& id) {
+  if (IRanger* ranger = RangerSystem::Instance().GetRanger(DataEncryptManager::StringToIntDecoder(id))) {
+    PanelKit::OpenPanel<RangerDetailPanel>({ranger});
+  }
+}
+
 struct TaskRoute {
   std::vector<TaskType> types;
   void (*go)();
@@ -73,6 +89,9 @@ const TaskRoute kTaskRoutes[] = {
     {{DrawZhenYi}, OpenInsightDraw},
     {{ChivalricSuccess}, OpenChase},
     {{CompoundEquipment}, Open<EquipmentCompoundPanel>},
+    {{RangerGift}, OpenFirstRanger<RangerDetailPanelData::Gifts>},
+    {{RangerTalk}, OpenFirstRanger<RangerDetailPanelData::Talk>},
+    {{LunvaleNiangPray}, Open<LunvaleNiangPrayPanel>},
     {{MineGame}, CastSwordMountainPanel::OpenMineGame},
     {{DailyChallenge}, Open<DailyChallengePanel>},
 };
@@ -82,6 +101,9 @@ struct ToDoRoute {
   int lastRow;
   void (*go)();
 };
+
+constexpr int kFirstRangerRow = 19;
+constexpr int kLastRangerRow = 23;
 
 constexpr ToDoRoute kToDoRoutes[] = {
     {1, 1, Camera<kAreaLibrary>},
@@ -109,7 +131,8 @@ GoActions::Action GoActions::GetGoAction(TaskType type) {
   return {};
 }
 
-GoActions::Action GoActions::GetToDoAction(int row, [[maybe_unused]] const std::string& multID) {
+GoActions::Action GoActions::GetToDoAction(int row, const std::string& multID) {
+  if (row >= kFirstRangerRow && row <= kLastRangerRow) return [multID] { OpenRanger(multID); };
   for (const ToDoRoute& route : kToDoRoutes) {
     if (row >= route.firstRow && row <= route.lastRow) return route.go;
   }
