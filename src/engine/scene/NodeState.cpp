@@ -71,7 +71,10 @@ std::shared_ptr<NodeState> NodeState::Of(QQuickItem* item) {
   if (!state) {
     state = std::make_shared<NodeState>(*item);
     state->activeInHierarchy = ActiveAbove(*item);
-    QObject::connect(item, &QObject::destroyed, [&table, item] { table.extract(item); });
+    // Qt deletes some items late, when the run and its table may be gone.
+    QObject::connect(item, &QObject::destroyed, [&table, item, weak = std::weak_ptr(state)] {
+      if (!weak.expired()) table.extract(item);
+    });
   }
   return state;
 }
