@@ -13,6 +13,7 @@
 
 namespace wuguan {
 
+class PropertyYouLiWorldRelation;
 class PropertyDiZiKongfuJingJie;
 class PropertyDiziCareer;
 class PropertySkillType;
@@ -122,7 +123,18 @@ class Disciple {
   // True when the top realm has been reached.
   bool UpdateJingJie();
 
+  // Travelling. False from StartYouLi when no travel is left today, and from HasYouLiFinal while still away.
+  bool StartYouLi();
+  bool HasYouLiFinal();
+  // Calls a disciple home who is away; does nothing to any other.
+  void YouLiFinalImmediately();
+  void SetYouLiTask(std::string taskId);
+  // The travel that is under way or waits to be collected, if any.
+  const PropertyYouLiWorldRelation* GetYouLiProperty() const;
+
  private:
+  // A change to one of the two states at home is a homecoming.
+  void SetYLState(YouLiState state);
   void Save() const;
   void RemoveBase(EquipmentType kind);
 

@@ -18,6 +18,7 @@
 #include "frame/ui/GameToolsSystem.h"
 #include "frame/ui/Tools.h"
 #include "frame/ui/rewards/RewardDetailPanel.h"
+#include "online/adverts/ADSystem.h"
 #include "progress/reddots/Ept_RedPoint.h"
 #include "tables/ExcelSystem.h"
 #include "tables/equipment/PropertyEquipmentPackage.h"
@@ -52,6 +53,12 @@ void DiscipleInformationPanel::ButtonAddListener() {
   OnClick("Btn_PinZhi", [this] { PanelDock::OpenPanel<PinZhiDetailPanel>({&Shown()}); });
   OnClick("Btn_Delete", [this] {
     PanelDock::OpenPanel<DsicpleDeletePanel>({&Shown(), WhileAlive([this] { Dismiss(); })});
+  });
+  OnClick("Btn_CallBack", [this] {
+    const auto recall = [id = Shown().ID()] {
+      if (Disciple* disciple = DiscipleSystem::GetDisciple(id)) disciple->YouLiFinalImmediately();
+    };
+    ADSystem::PlayAd(recall, AdPosition::DiscipleInformation);
   });
   OnClick("Btn_Upgrade", [this] {
     if (DiscipleGrowth(Shown()).CheckLevelCap()) PanelDock::OpenPanel<DiscipleLevelUpdatePanel>({&Shown()});

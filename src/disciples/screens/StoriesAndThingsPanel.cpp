@@ -27,6 +27,7 @@ void DisciplePanel::RefreshDisciples() const {
 
 void StoriesAndThingsPanel::OnOpen() {
   RecycleList = {Find("DiscipleList")};
+  if (Data().Panel == StoriesAndThingsPanelData::kWorld) return World.OpenPanel();
   Data().Panel == StoriesAndThingsPanelData::kConversion ? Conversion.OpenPanel() : Roster.OpenPanel();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "disciples/recruiting/DiscipleTransPanel.h"
+#include "disciples/travel/WorldPanel.h"
 #include "disciples/widgets/Popup.h"
 #include "frame/ui/PanelKit.h"
 
@@ -33,6 +34,7 @@ class StoriesAndThingsPanel : public Popup<StoriesAndThingsPanelData> {
   DiscipleTransPanel& Conversion =
       Find("DiscipleTransPanel").Bind<DiscipleTransPanel>(&CurrentMenus, Find("Btn_DiscipleTrans"));
   DisciplePanel& Roster = Find("DisciplePanel").Bind<DisciplePanel>(&CurrentMenus, Find("Btn_Disciples"));
+  WorldPanel& World = Find("WorldPanel").Bind<WorldPanel>(&CurrentMenus, Find("Btn_World"));
 
  private:
   void OnOpen() override;

@@ -15,6 +15,7 @@ Item {
             objectName: "Pages"
             anchors { fill: parent; topMargin: 92 }
             DiscipleTransPanel { anchors.fill: parent }
+            WorldPanel { anchors.fill: parent }
             Item {
                 objectName: "DisciplePanel"
                 anchors.fill: parent

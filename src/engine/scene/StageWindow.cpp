@@ -1,5 +1,6 @@
 #include "engine/scene/StageWindow.h"
 
+#include <QCoreApplication>
 #include <QTouchEvent>
 
 #include "engine/scene/NodeState.h"
@@ -38,6 +39,8 @@ StageWindow::~StageWindow() {
   for (QQuickItem* top : {&world, &backstage}) NodeState::Of(top)->DropComponents();
   delete &world;
   delete &backstage;
+  // A Repeater leaves its items for later, and there is no later for this run.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void StageWindow::SetResolution(Vec2 reference, float matchWidthOrHeight) {

@@ -1,6 +1,7 @@
 #include "frame/shell/GameManager.h"
 
 #include "disciples/roster/DiscipleSystem.h"
+#include "disciples/travel/TravelSystem.h"
 #include "engine/system/Runtime.h"
 #include "frame/kit/ActionSystem.h"
 #include "frame/kit/AudioManager.h"
@@ -83,6 +84,7 @@ void GameManager::StartServices() {
   TaskSystem::Instance();
   ADSystem::Instance();
   RangerSystem::Instance();
+  TravelSystem::Instance();
   WuGuanEventSystem::Instance();
 }
 
@@ -102,6 +104,7 @@ void GameManager::OpenHall() {
 }
 
 void GameManager::StartPlay() {
+  TravelSystem::Instance().Enable();
   PeopleSystem::Instance().Enable();
   WuGuanEventSystem::Instance().Enable();
   RangerWalker::EnterHall();

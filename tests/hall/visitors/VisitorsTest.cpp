@@ -174,7 +174,7 @@ TEST_F(Visitors, AChallengeKeepsItsOpponentsIsGoneOnceFoughtAndPaysAVictory) {
   RunScript(play,
             "away 1\nenter\ntap Ept_EventWuGuanEvent\nexpect Text_EnemyPower " + power + "\ntap Btn_Do");
   EXPECT_THAT(SaveSystem().LoadEvent().WuGuanEvents, testing::IsEmpty());
-  RunScript(play, "until PKFinalInbetweeningPanel\nwait 2\ntap PKFinalInbetweeningPanel/Btn_Close");
+  RunScript(play, "until PKFinalInbetweeningPanel\nwait 4");
   play.Expect("RewardDetailPanel");
   EXPECT_TRUE(DataManager().PropertyEnough(event.Rewards));
 }

@@ -1,0 +1,129 @@
+#include <gmock/gmock.h>
+
+#include "disciples/travel/TravelSystem.h"
+#include "disciples/travel/YouLiPanel.h"
+#include "frame/data/DataManager.h"
+#include "frame/data/GameQueries.h"
+#include "frame/ui/PanelDock.h"
+#include "persistence/seams/TaskCounter.h"
+#include "playtest/Script.h"
+#include "support/ScreenSample.h"
+#include "support/TestDisciple.h"
+#include "tables/travel/PropertyYouLiWorldRelation.h"
+
+namespace wuguan {
+namespace {
+
+using State = Disciple::YouLiState;
+using Travel = PropertyYouLiWorldRelation;
+
+Disciple& Traveller() { return *DiscipleSystem::Instance().GetDisciples().at(0); }
+
+// Takes on disciples until one draws a travel of that type, and calls that one home.
+Disciple& BringHome(int type) {
+  for (;;) {
+    Disciple& disciple = AddTestDisciple();
+    if (disciple.GetYouLiProperty()->GetType() == type) {
+      disciple.YouLiFinalImmediately();
+      return disciple;
+    }
+    DiscipleSystem::Instance().RemoveDisciple(disciple);
+  }
+}
+
+SCREEN_SAMPLE(YouLiPanel) { PanelDock::OpenPanel<YouLiPanel>({.DiscipleID = BringHome(Travel::kTask).ID()}); }
+
+struct Travels : testing::Test {
+  Travels() {
+    DataManager().AddReputation(1000000);
+    Return(1);
+  }
+
+  void Return(double secondsAway) {
+    play.Away(secondsAway);
+    RunScript(play, "enter\ntap Btn_Right\nwait 1");
+  }
+  // The walker strolls, at times behind a button.
+  void OpenOutcome() {
+    for (int tries = 0; tries < 60 && !play.Reach(play.Require("YouLiDisciple/Btn_Click")); ++tries)
+      play.Wait(1);
+    play.Tap("YouLiDisciple/Btn_Click");
+  }
+  void ExpectPaidAndAway(const Disciple& disciple, const std::vector<PropertyType>& rewards) {
+    play.Tap("RewardDetailPanel/Btn_Close");
+    EXPECT_TRUE(!rewards.empty() && DataManager().PropertyEnough(rewards));
+    EXPECT_EQ(disciple.YLState(), State::YouLi);
+    play.Absent("YouLiDisciple");
+  }
+
+  Playtest play;
+};
+
+TEST_F(Travels, ATravellerShowsOnTheMapUntilAnAdvertCallsThemHome) {
+  AddTestDisciple();
+  RunScript(play, "tap Btn_StoriesAndThings\ntap Btn_World\nexpect WorldPanel/Ept_TravelDisciple");
+  if (const char* folder = std::getenv("WUGUAN_SHOTS"))
+    Stage::Current().SaveScreenshot(std::string(folder) + "/World.png");
+  Button(play.Require("Ept_TravelDisciple/Button")).Click();
+  RunScript(play,
+            "tap Btn_CallBack\nuntil YouLiDisciple\nwait 1\nabsent Btn_CallBack\nabsent Ept_TravelDisciple");
+  Traveller().YouLiFinalImmediately();
+  play.Absent("YouLiDisciple:2");
+  DiscipleSystem::Instance().Dismiss(Traveller());
+  play.Absent("YouLiDisciple");
+}
+
+TEST_F(Travels, TheyEndWhileTheGameIsClosedAndBeginAgainAtMidnight) {
+  AddTestDisciple();
+  Return(4 * 3600);
+  play.Expect("YouLiDisciple/Img_RedPoint");
+  while (Traveller().YLState() == State::Waiting) {
+    TravelSystem::Collect(Traveller().ID(), false);
+    Traveller().YouLiFinalImmediately();
+  }
+  play.Absent("YouLiDisciple/Img_RedPoint");
+  play.Absent("YouLiDisciple:2");
+
+  Runtime::Current().Clock().Advance(86400);
+  play.Wait(61);
+  EXPECT_EQ(Traveller().YLState(), State::YouLi);
+}
+
+TEST_F(Travels, AnEncounterAndATaskAreCollectedByTouch) {
+  const Disciple& lucky = BringHome(Travel::kQiYu);
+  std::vector<PropertyType> rewards = lucky.GetData().Rewards;
+  OpenOutcome();
+  play.Tap("Btn_QiYu");
+  ExpectPaidAndAway(lucky, rewards);
+
+  const Disciple& asked = BringHome(Travel::kTask);
+  rewards = asked.GetData().Rewards;
+  OpenOutcome();
+  play.Tap("YouLiPanel/Btn_Close");
+  const Task task = SaveSystem().LoadTask().Tasks.at(0);
+  TaskCounter::Refresh(task.Data.TaskType, task.Data.TargetNum, static_cast<int>(task.Data.TastDetailType));
+  OpenOutcome();
+  play.Tap("YouLiPanel/Btn_Task");
+  ExpectPaidAndAway(asked, rewards);
+  EXPECT_THAT(SaveSystem().LoadTask().Tasks, testing::IsEmpty());
+  EXPECT_EQ(asked.GetData().YouLiTaskID, "");
+}
+
+TEST_F(Travels, ABattleThatIsWonPaysWhatWasDrawnAtTheStart) {
+  const Disciple& challenged = BringHome(Travel::kBattle);
+  const std::vector<PropertyType> rewards = challenged.GetData().Rewards;
+  // The day's rivals mirror the roster as it is now, before the strong ones join.
+  GameQueries::GetBestEnemies();
+  while (!GameQueries::EmbattleFullDisciple()) AddTestDisciple({.level = 60, .embattled = true});
+  OpenOutcome();
+  RunScript(play, R"(
+    tap Btn_Battle
+    tap PKTeamPanel/Btn_Start
+    until PKFinalInbetweeningPanel
+    wait 4
+  )");
+  ExpectPaidAndAway(challenged, rewards);
+}
+
+}  // namespace
+}  // namespace wuguan
