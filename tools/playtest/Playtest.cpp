@@ -46,6 +46,7 @@ Playtest::Playtest(Setup setup) : setup_(std::move(setup)) {
   });
   try {
     Start();
+    if (!setup_.tutorial) SkipTutorial();
   } catch (...) {
     Log::SetSink(std::move(previousSink_));
     throw;

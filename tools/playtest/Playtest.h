@@ -22,6 +22,8 @@ class Playtest {
     std::uint64_t seed = 1;
     // Monday 2027-01-04, 10:00 in the simulated zone, which is UTC.
     double now = 1799056800;
+    // Most tests are about something else, and the tutorial's talks would cover the hall.
+    bool tutorial = false;
   };
 
   Playtest() : Playtest(Setup()) {}

@@ -20,7 +20,7 @@ int main(int argc, char** argv) try {
   script << (source == "-" ? std::cin.rdbuf() : file.rdbuf());
 
   const Platform platform(argc, argv, Platform::Mode::Headless);
-  Playtest::Setup setup{.dataFolder = options.Get("--data").value_or("")};
+  Playtest::Setup setup{.dataFolder = options.Get("--data").value_or(""), .tutorial = true};
   if (const auto settings = options.Get("--settings")) setup.settings = Settings::Load(*settings);
   if (const auto size = options.Size()) setup.size = *size;
   if (const auto seed = options.Number("--seed")) setup.seed = *seed;
