@@ -1,0 +1,80 @@
+// The tutorial, played by touch from a new save.
+#include <gtest/gtest.h>
+
+#include "frame/data/DataManager.h"
+#include "frame/ui/PanelDock.h"
+#include "persistence/SaveSystem.h"
+#include "playtest/Script.h"
+#include "progress/guide/GuideSystem.h"
+#include "progress/guide/GuideTalkingPanel.h"
+#include "support/ScreenSample.h"
+#include "tables/plot/PropertyGuide.h"
+
+namespace wuguan {
+namespace {
+
+SCREEN_SAMPLE(GuideTalkingPanel) {
+  PanelDock::OpenPanel<GuideTalkingPanel>({PropertyGuideManager::Load().At(0)->Group(), {}});
+  play.Wait(2);
+}
+
+class GuideTest : public testing::Test {
+ protected:
+  GuideTest() { play.Enter(); }
+
+  void Do(std::string_view script) { RunScript(play, script); }
+  static OthersSave Progress() { return SaveSystem().LoadOthers(); }
+  static int Copper() { return DataManager().GetPropertyNum(PropertyPropertyType::TongQian); }
+  void ReadTalk(int step) {
+    play.Until("GuideTalkingPanel");
+    ASSERT_EQ(Progress().GuideIndex, step);
+    while (Progress().GuideIndex == step && !Progress().SeeGuide) play.Tap("GuideTalkingPanel/Btn_Next");
+  }
+  void BuyMachineAndManual() {
+    ReadTalk(GuideTriggers::kWelcome);
+    ReadTalk(GuideTriggers::kBuyFacility);
+    Do("tap Btn_BuildingMenu\nwait 1\ntap Ept_Building/Btn_Building\ntap BuildingDetailPanel/Btn_Buy");
+    ReadTalk(GuideTriggers::kBuyManual);
+    Do(R"(tap Btn_BuildingMenu
+          wait 1
+          tap Btn_Kongfu
+          tap Ept_KongfuSell
+          tap KongfuDetailPanel/Btn_Buy
+          touch 375 30
+          wait 1
+          absent MenuPanel)");
+  }
+
+  Playtest play{{.tutorial = true}};
+};
+
+TEST_F(GuideTest, FiveTalksLeadFromTheWelcomeToTheFirstFeeAndNeverReturn) {
+  BuyMachineAndManual();
+  ReadTalk(GuideTriggers::kTeachGuest);
+  play.Tap("Btn_LearnKongfu");
+  ReadTalk(GuideTriggers::kCollectMoney);
+  const int before = Copper();
+  Do("tap Btn_Pile\nwait 2");
+  EXPECT_GT(Copper(), before);
+  EXPECT_TRUE(Progress().FinishGuide);
+  Do("away 60\nenter\nwait 30\nabsent GuideTalkingPanel");
+}
+
+TEST_F(GuideTest, OnlyAnUnreadTalkStartsOverAndOnlyAfterARestart) {
+  play.Wait(3);
+  const std::string first = play.TextOf("Text_Detail");
+  Do("tap Btn_Next\nwait 3");
+  const std::string second = play.TextOf("Text_Detail");
+  ASSERT_NE(first, second);
+  GuideTriggers::JudgeSatisfyTrigger(GuideTriggers::kWelcome);
+  play.Expect("Text_Detail", second);
+  Do("away 1\nenter\nwait 3\nexpect Text_Detail " + first);
+
+  BuyMachineAndManual();
+  ReadTalk(GuideTriggers::kTeachGuest);
+  Do("away 1\nenter\nuntil Btn_LearnKongfu\nabsent GuideTalkingPanel\ntap Btn_LearnKongfu");
+  ReadTalk(GuideTriggers::kCollectMoney);
+}
+
+}  // namespace
+}  // namespace wuguan
