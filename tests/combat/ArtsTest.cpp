@@ -126,7 +126,6 @@ class InsightHost : IDiscipleDetail {
 
 TEST(ZhenyiPanel, ACardIsQueuedHurriedByAdvertAndCollected) {
   Playtest play;
-  play.SkipTutorial();
   play.Enter();
   Disciple& reader = Recruit();
   const int before = reader.GetWai();
@@ -149,7 +148,6 @@ TEST(ZhenyiPanel, ACardIsQueuedHurriedByAdvertAndCollected) {
 
 TEST(DrawPanel, TheStripEndsInItsCardAndATapCutsTheDealingOfTenShort) {
   Playtest play;
-  play.SkipTutorial();
   play.Enter();
   Give(YuanBao, 200);
   auto& view = FactoryManager::GetTemplateScriptSync<DrawPanel>(PanelDock::OpenPanel<BagPanel>()->Self());
@@ -169,7 +167,6 @@ TEST(SkillRoulette, TheMarkerWrapsAndWalksAFullLapToItsOwnCell) {
 
 TEST(Skills, ASpinSurvivesQuittingAndItsSkillIsConfirmedRaisedAndForgotten) {
   Playtest play;
-  play.SkipTutorial();
   play.Enter();
   Give(WuXueDian, 500);
   Give(MengPoTang, 1);
@@ -192,7 +189,6 @@ TEST(Skills, ASpinSurvivesQuittingAndItsSkillIsConfirmedRaisedAndForgotten) {
 
 TEST(Equipment, ThreePiecesOneOfThemWornForgeIntoOne) {
   Playtest play;
-  play.SkipTutorial();
   play.Enter();
   Disciple& disciple = Recruit();
   GivePieces(kSword, 4, 4);
@@ -267,7 +263,6 @@ TEST(ZhenyiQueue, ReadingsFollowOneAnotherAndPayOnce) {
 
 TEST(MysteryMenPanel, CardsAreBoughtAndDrawnAndLeavingInMidDrawLosesNone) {
   Playtest play;
-  play.SkipTutorial();
   play.Enter();
   Give(TongQian, 5000000);
   Give(YuanBao, 400);

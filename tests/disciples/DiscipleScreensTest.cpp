@@ -39,10 +39,7 @@ SCREEN_SAMPLE(DiscipleIntroductionDialogPanel) {
 
 class DiscipleJourney : public testing::Test {
  protected:
-  DiscipleJourney() {
-    play.SkipTutorial();
-    play.Enter();
-  }
+  DiscipleJourney() { play.Enter(); }
 
   void Tap(std::initializer_list<std::string_view> paths) {
     for (const std::string_view path : paths) {

@@ -30,7 +30,6 @@ SCREEN_SAMPLE(ZhangMenTalentPanel) {
 
 TEST(ZhangMenJourney, TheHallIsRenamedAndTalentsAreLearntEquippedAndReturned) {
   Playtest play;
-  play.SkipTutorial();
   play.Enter();
   DataManager().AddReputation(400);
   play.Away(60);

@@ -3,25 +3,12 @@
 #include "frame/data/DataManager.h"
 #include "persistence/SaveSystem.h"
 #include "playtest/Script.h"
-#include "progress/guide/GuideSystem.h"
-#include "progress/guide/GuideTalkingPanel.h"
 #include "progress/pass/ZhanLing.h"
-#include "progress/plot/DialogueMessengerPanel.h"
-#include "progress/plot/MainPlot.h"
-#include "progress/plot/TalkingPanel.h"
 #include "progress/tasks/TaskSystem.h"
-#include "support/Muster.h"
 #include "support/SavedGame.h"
-#include "support/ScreenSample.h"
 
 namespace wuguan {
 namespace {
-
-SCREEN_SAMPLE(GuideTalkingPanel) { PanelDock::OpenPanel<GuideTalkingPanel>({Stored(1), {}}); }
-SCREEN_SAMPLE(TalkingPanel) { PanelDock::OpenPanel<TalkingPanel>({MainPlot::CurrentLevel(), {}, true}); }
-SCREEN_SAMPLE(DialogueMessengerPanel) {
-  PanelDock::OpenPanel<DialogueMessengerPanel>({MainPlot::CurrentLevel()});
-}
 
 void Finish(const std::vector<Task>& tasks) {
   for (const Task& task : tasks)
@@ -31,7 +18,6 @@ void Finish(const std::vector<Task>& tasks) {
 class ProgressScreensTest : public testing::Test {
  protected:
   void Start(int reputation = 0) {
-    play.SkipTutorial();
     play.Enter();
     DataManager().AddReputation(reputation);
     Restart();
@@ -41,10 +27,6 @@ class ProgressScreensTest : public testing::Test {
     play.Enter();
   }
   void Run(std::string_view script) { RunScript(play, script); }
-  void OpenPlot() {
-    DialogueMessengerPanel::OpenCurrent();
-    play.Tap("DialogueMessengerPanel/Btn_Open");
-  }
 
   Playtest play;
 };
@@ -108,57 +90,6 @@ TEST_F(ProgressScreensTest, AToDoLineLeadsToItsMatterAndGoesWhenThatIsSettled) {
   Run("tap Btn_ToDoList\nwait 1\nexpect Ept_ToDoList 日常\ntap Ept_ToDoList/Btn_Click\ntap "
       "Ept_Task/Btn_Get\nwait 1");
   EXPECT_EQ(play.TextOf("ToDoList").find("日常"), std::string::npos);
-}
-
-TEST_F(ProgressScreensTest, APlotTalkResumesAtItsPageAndPaysAtItsEnd) {
-  Start(200);
-  OpenPlot();
-  Run("tap Btn_Next\ntap Btn_Next\nwait 3");
-  const std::string second = play.TextOf("Text_Detail");
-  Restart();
-  OpenPlot();
-  play.Wait(3);
-  play.Expect("Text_Detail", second);
-  Run("tap Btn_Skip\ntap Btn_Take");
-  EXPECT_EQ(MainPlot::CurrentLevel()->GetID(), 2);
-}
-
-TEST_F(ProgressScreensTest, APlotFightIsRetriedAfterALossAndPaysOnce) {
-  Start(200);
-  Muster({5});
-  MainPlot::MoveOn();
-  OpenPlot();
-  Run("tap Btn_Skip\ntap PKTeamPanel/Btn_Start");
-  PanelDock::ClosePanel("PKPanel");
-  EXPECT_FALSE(MainPlot::Won());
-  OpenPlot();
-  Run("tap Btn_Next\ntap Btn_Next\ntap PKTeamPanel/Btn_Start\nuntil RewardDetailPanel\ntap Btn_Take\nexpect "
-      "TalkingPanel");
-  Restart();
-  OpenPlot();
-  Run("tap Btn_Skip\nabsent RewardDetailPanel");
-  EXPECT_EQ(MainPlot::CurrentLevel()->GetID(), 3);
-}
-
-TEST_F(ProgressScreensTest, ThePlotOffersNothingAfterItsLastLevel) {
-  Start(200);
-  FuBenSave save = SaveSystem().LoadFuBen();
-  save.WuGuanEnemyLever = PropertyMainPlotManager::Load().Count() + 1;
-  SaveSystem().SaveFuBen(save);
-  DialogueMessengerPanel::OpenCurrent();
-  play.Absent("DialogueMessengerPanel");
-}
-
-TEST_F(ProgressScreensTest, AFurtherSignalDoesNotRestartATutorialTalk) {
-  play.Enter();
-  Run("tap Btn_Next\ntap Btn_Next\nwait 3");
-  const std::string second = play.TextOf("Text_Detail");
-  GuideTriggers::JudgeSatisfyTrigger(GuideTriggers::kWelcome);
-  play.Expect("Text_Detail", second);
-  while (play.Find("GuideTalkingPanel")) play.Tap("Btn_Next");
-  Restart();
-  play.Absent("GuideTalkingPanel");
-  EXPECT_EQ(SaveSystem().LoadOthers().GuideIndex, GuideTriggers::kBuyFacility);
 }
 
 }  // namespace

@@ -19,7 +19,6 @@ inline void EnterFurnishedHall(Playtest& play, int slots) {
     data.PutInBuilding(*levels.front());
     data.TakeInUseBuilding(levels.front()->ID());
   }
-  play.SkipTutorial();
   play.Enter();
 }
 

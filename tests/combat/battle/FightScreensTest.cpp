@@ -36,10 +36,7 @@ const PropertyWuGuanEnemy& Hall(int position) { return *PropertyWuGuanEnemyManag
 
 class FightScreensTest : public testing::Test {
  protected:
-  void SetUp() override {
-    play.SkipTutorial();
-    play.Enter();
-  }
+  void SetUp() override { play.Enter(); }
   void Do(std::string_view script) { RunScript(play, script); }
   std::function<void()> Note(char result) {
     return [this, result] { results += result; };
@@ -75,7 +72,6 @@ TEST_F(FightScreensTest, ATeamIsCompletedGivesUpOnceAndWinsTheRetry) {
 TEST(FightSeedTest, WatchingAndSkippingEndAlike) {
   const auto finalScore = [](const char* script) {
     Playtest play;
-    play.SkipTutorial();
     play.Enter();
     Prepare(play, kThreePlaces);
     Runtime::Current().Chance() = Random(7);

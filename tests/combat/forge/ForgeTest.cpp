@@ -36,7 +36,7 @@ int TreasurePosition() {
 // A hall that has unlocked everything, with the camera on the forge mountain.
 void GoToForge(Playtest& play, double secondsAway) {
   play.Away(secondsAway);
-  RunScript(play, "skip-tutorial\nenter\ntap Btn_InsideDoor\nwait 1\ntap Btn_CastSwordMountain\nwait 1");
+  RunScript(play, "enter\ntap Btn_InsideDoor\nwait 1\ntap Btn_CastSwordMountain\nwait 1");
 }
 
 SCREEN_SAMPLE(CastPanel) {

@@ -19,10 +19,7 @@ namespace {
 SCREEN_SAMPLE(UnlockFunctionPanel) { PanelDock::OpenPanel<UnlockFunctionPanel>({{}, {6, 11}}); }
 
 struct MainScreenTest : testing::Test {
-  MainScreenTest() {
-    play.SkipTutorial();
-    play.Enter();
-  }
+  MainScreenTest() { play.Enter(); }
 
   static void StoreStage(const std::vector<Task>& tasks) {
     SaveSystem().SaveTaskSaveWuGuanTask(tasks);

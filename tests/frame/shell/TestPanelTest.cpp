@@ -48,7 +48,6 @@ TEST_F(DeveloperPanel, GrantsBeforeTheHallAndIgnoresUnknownItems) {
 
 TEST_F(DeveloperPanel, GoesAlongIntoTheHallAndItsLanguageSurvivesARestart) {
   Use("Btn_ChangeLanguage");
-  play.SkipTutorial();
   play.Enter();
   play.Expect("Btn_AttractGuest", "招揽客人");
   Use("Tog_SeeAd");

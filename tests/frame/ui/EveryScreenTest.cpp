@@ -38,7 +38,6 @@ TEST_P(EveryScreen, OpensWholeInBothLanguagesAtEverySize) {
       Playtest play({.size = size});
       SetDisplayLanguage(language);
       SaveSystem().SaveLanguage(language);
-      play.SkipTutorial();
       play.Enter();
 
       const auto sample = ScreenSamples().find(name);

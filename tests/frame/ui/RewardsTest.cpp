@@ -25,7 +25,6 @@ SCREEN_SAMPLE(RewardDetailPanel) { RewardDetailPanel::Present(Stacks(7)); }
 
 TEST(RewardDetailPanel, EachOpenReplacesTheLayoutCellsAndTimerOfTheOneBefore) {
   Playtest play;
-  play.SkipTutorial();
   play.Enter();
   RewardDetailPanel::Present(Stacks(3), RewardDetailType::ShowDetail);
   play.Wait(1.5);
@@ -49,7 +48,6 @@ TEST(RewardDetailPanel, EachOpenReplacesTheLayoutCellsAndTimerOfTheOneBefore) {
 
 TEST(ItemCell, ShowsCountsGradesAndGlows) {
   Playtest play;
-  play.SkipTutorial();
   play.Enter();
   auto& cell = FactoryManager::GetTemplateScriptSync<Ept_PropertyGot>(PanelDock::Root().PopUITrans);
   cell.Init(PropertyType(Stored(1), 25000));
@@ -69,7 +67,6 @@ TEST(ItemCell, ShowsCountsGradesAndGlows) {
 
 TEST(Costs, TurnRedWhenOneShort) {
   Playtest play;
-  play.SkipTutorial();
   play.Enter();
   const Node layer = PanelDock::Root().PopUITrans;
   auto& good = FactoryManager::GetTemplateScriptSync<Ept_Good>(layer);

@@ -39,10 +39,7 @@ class BuildMenuTest : public testing::Test {
  protected:
   BuildMenuTest() { Enter(); }
 
-  void Enter() {
-    play.SkipTutorial();
-    play.Enter();
-  }
+  void Enter() { play.Enter(); }
   void OpenMenu() {
     play.Tap("Btn_BuildingMenu");
     play.Wait(1);

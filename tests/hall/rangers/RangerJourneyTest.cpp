@@ -17,7 +17,6 @@ namespace {
 TEST(RangerJourney, HiredPaidTheNextDayAndBefriended) {
   using enum PropertyPropertyType;
   Playtest play;
-  play.SkipTutorial();
   play.Enter();
   for (const auto kind : {TaoHuaShan, TanXinTie}) DataManager().AddProperty(kind, 1);
   DataManager().AddProperty(TongQian, 50'000);

@@ -12,10 +12,7 @@ namespace {
 
 class CameraTest : public testing::TestWithParam<Vec2> {
  protected:
-  CameraTest() : play({.size = GetParam()}) {
-    play.SkipTutorial();
-    play.Enter();
-  }
+  CameraTest() : play({.size = GetParam()}) { play.Enter(); }
 
   // From the middle of the screen, in design units with y up.
   void Swipe(Vec2 by, double seconds) {
@@ -106,7 +103,6 @@ INSTANTIATE_TEST_SUITE_P(Screens, CameraTest,
 
 TEST(HallSceneTest, CartsAreLentOneAtATimeAndACopyEndsAfterItsTime) {
   Playtest play;
-  play.SkipTutorial();
   play.Enter();
   EscortPanel& office = MainPanel::Current()->Escort;
   Ept_DartCar* cart = office.GetDartCar();

@@ -52,7 +52,6 @@ void WatchAdvert(Playtest& play, const std::string& offer) {
 
 TEST(TempleJourney, CropsBecomeWineWithWhichThreeDisciplesPray) {
   Playtest play;
-  play.SkipTutorial();
   play.Enter();
   FurnishTemple(play);
   play.Expect("PatriarchTemplePanel/Position5/Sld_Process");

@@ -53,10 +53,7 @@ SCREEN_SAMPLE(InteractiveGame6Panel) { OpenGame(play, 6); }
 SCREEN_SAMPLE(EventWuGuanEventPanel) { OpenChallenge(play); }
 
 struct Visitors : testing::Test {
-  Visitors() {
-    play.SkipTutorial();
-    play.Enter();
-  }
+  Visitors() { play.Enter(); }
 
   void CloseReward() {
     if (play.Find("RewardDetailPanel/Btn_Close")) play.Tap("RewardDetailPanel/Btn_Close");

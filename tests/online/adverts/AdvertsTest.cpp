@@ -24,7 +24,6 @@ std::string LastEvent(const std::filesystem::path& dataFolder) {
 
 TEST(Adverts, TwoQuickRequestsShowOneAdvertThatPaysAndReportsTheSecond) {
   Playtest play;
-  play.SkipTutorial();
   play.Enter();
   EXPECT_TRUE(play.Logged("统计初始化成功"));
   std::string paid;
@@ -39,7 +38,6 @@ TEST(Adverts, TwoQuickRequestsShowOneAdvertThatPaysAndReportsTheSecond) {
 
 TEST(Adverts, TheOfferNeedsItsConditionAndAnAdvertThatIsReady) {
   Playtest play;
-  play.SkipTutorial();
   play.Enter();
   bool allowed = false;
   int rewards = 0;

@@ -57,7 +57,6 @@ TEST(LimitShop, AShortPurseKeepsItsMoneyAndTheAllowance) {
 
 TEST(LimitBuyPanel, RedrawsItselfAndItsOpenerAndGrantsAfterItHasClosed) {
   Playtest play;
-  play.SkipTutorial();
   play.Enter();
   int redraws = 0;
   const int before = Owned(XingXiaLing);

@@ -76,7 +76,6 @@ TEST(Letters, ALetterIsWrittenAnsweredToItsEndAndReadAgainFromTheBook) {
   AddTestDisciple();
   play.Away(1);
   RunScript(play, R"(
-    skip-tutorial
     enter
     tap Btn_InsideDoor
     wait 1
