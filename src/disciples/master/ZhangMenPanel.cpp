@@ -9,6 +9,7 @@
 #include "frame/ui/widgets/TextAdapt.h"
 #include "hall/scene/MainPanel.h"
 #include "hall/scene/cells/MartialClubPanel.h"
+#include "progress/tasks/ReputationDetailPanel.h"
 #include "tables/ExcelSystem.h"
 #include "tables/reputation/PropertyHonorLevel.h"
 
@@ -34,6 +35,7 @@ void Ept_ZhangMenTalent::Init(const SharedMaster& master) const {
 
 void ZhangMenPanel::ButtonAddListener() {
   OnClick("Btn_Bag", [] { PanelDock::OpenPanel<BagPanel>(); });
+  OnClick("Btn_Reputation", [] { PanelDock::OpenPanel<ReputationDetailPanel>(); });
   OnClick("Btn_ChangeWuGuanName", [this] { PanelDock::OpenPanel<ChangeWuGuanNamePanel>({zhangMenSystem_}); });
 }
 
