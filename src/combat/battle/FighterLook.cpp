@@ -19,13 +19,24 @@ bool IsWomansName(std::string_view name) {
          std::ranges::any_of(PropertyDiZiNameManager::Load().WomamName(), given);
 }
 
-}  // namespace
-
-FighterLook::FighterLook(const std::string& name) : man_(!IsWomansName(name)) {
+// A name that tells an age or a calling gets the look that fits it; any other always gets the same one.
+int CareerOfName(std::string_view name) {
+  enum Look { kBaldAndStout = 1, kYoungSwordsman, kElder, kGuard };
+  static constexpr std::pair<const char*, Look> kTelling[] = {
+      {"沙弥", kBaldAndStout}, {"沙彌", kBaldAndStout}, {"寺", kBaldAndStout},   {"牛", kBaldAndStout},
+      {"工", kBaldAndStout},   {"生", kYoungSwordsman}, {"雪", kYoungSwordsman}, {"老", kElder},
+      {"叔", kElder},          {"草", kElder},          {"院", kGuard},          {"哨", kGuard}};
+  for (const auto& [word, look] : kTelling) {
+    if (name.find(word) != std::string_view::npos) return look;
+  }
   int sum = 0;
   for (const unsigned char byte : name) sum += byte;
-  career_ = 1 + sum % kCareers;
+  return 1 + sum % kCareers;
 }
+
+}  // namespace
+
+FighterLook::FighterLook(const std::string& name) : career_(CareerOfName(name)), man_(!IsWomansName(name)) {}
 
 FighterLook::FighterLook(const Fighter& fighter) : FighterLook(fighter.Name) {
   rival_ = fighter.Team == Side::Rivals;
