@@ -6,8 +6,10 @@
 #include "frame/ui/PanelDock.h"
 #include "hall/drops/Btn_Money.h"
 #include "hall/guests/AttractGuestPanel.h"
+#include "hall/guests/AttractOffer.h"
 #include "hall/guests/Trans_OutDoorArea.h"
 #include "hall/walkers/MainHall.h"
+#include "online/adverts/ADSystem.h"
 #include "support/BusyHall.h"
 #include "support/ScreenSample.h"
 #include "support/SeamRecorder.h"
@@ -147,6 +149,18 @@ TEST(Guests, AnAdvertBringsThemBackWhileUsesAreLeft) {
   Runtime::Current().Clock().Advance(3 * 60 * 60);
   play.Wait(0.1);
   play.Absent("AttractGuestPanel");
+}
+
+TEST(Guests, TwoHastyAdvertsSpendTheLastUseOnce) {
+  Playtest play;
+  EnterFurnishedHall(play, 0);
+  ThinOutGuests(1);
+  ADSystem::Instance().OpenAd = false;
+  int rewards = 0;
+  for (int press = 0; press < 2; ++press) AttractOffer::Watch([&] { ++rewards; });
+  play.Wait(1);
+  EXPECT_EQ(rewards, 1);
+  EXPECT_EQ(SaveSystem().LoadOthers().AttractGuest, 0);
 }
 
 // The wall on either side of the gate, and the ground under every facility.

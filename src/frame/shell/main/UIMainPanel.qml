@@ -45,7 +45,8 @@ Item {
         x: 16; y: 200
         spacing: 12
         Column { objectName: "SpecialGuest"; spacing: 12 }
-        Column { objectName: "WuGuanEvent"; spacing: 12 }
+        // Side by side, because a third icon below would cover the first machine's bubble.
+        Row { objectName: "WuGuanEvent"; spacing: 12 }
     }
 
     Row {

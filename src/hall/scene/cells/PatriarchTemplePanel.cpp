@@ -2,6 +2,7 @@
 
 #include "disciples/prayer/LunvaleNiangPrayPanel.h"
 #include "frame/ui/PanelKit.h"
+#include "hall/scene/cells/Trans_MakeWine.h"
 #include "hall/temple/Btn_pMakeWine.h"
 #include "hall/temple/Farmland.h"
 #include "hall/walkers/IMoveableArea.h"
@@ -12,6 +13,7 @@ namespace wuguan {
 void PatriarchTemplePanel::Init() {
   IPanel::Init();
   MoveableArea.Bind<Trans_PatriarchTempleMoveableArea>().Init();
+  Find("Trans_MakeWine").Bind<Trans_MakeWine>().Init();
   ShowLockLevel(GameFunction::Prayer);
   OnClick("Position9", [] { PanelKit::OpenPanel<LunvaleNiangPrayPanel>(); });
 }

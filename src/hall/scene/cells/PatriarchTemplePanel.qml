@@ -5,6 +5,7 @@ HallCell {
     backdrop: "Place_Temple"
     lockRow: "HallCell.Text_Lock"
 
+    CellPoint { objectName: "Trans_MakeWine"; at: "0,0" }
     Item {
         objectName: "Trans_PatriarchTempleMoveableArea"
 
