@@ -1,22 +1,11 @@
 #pragma once
 
-#include "tables/GroupedTable.h"
-#include "tables/core/PropertyType.h"
+#include "tables/core/WeightedBonus.h"
 
 namespace wuguan {
 
 // The rewards of the plot levels.
-class PropertyZhuXianBonus : public Item {
-  WUGUAN_COLUMNS_BEGIN;
-  WUGUAN_COLUMN(Int, ID);
-  WUGUAN_COLUMN(Int, BonusGroup);
-  WUGUAN_COLUMN(ItemId, PropertyID);
-  WUGUAN_COLUMN(Int, Count);
-  WUGUAN_COLUMN(Int, Percent);  // Weight within the group.
-  WUGUAN_COLUMNS_END;
-
-  PropertyType Stack() const { return {PropertyID(), GetCount()}; }
-};
+class PropertyZhuXianBonus : public WeightedBonus {};
 
 class PropertyZhuXianBonusManager
     : public GroupedTable<PropertyZhuXianBonus, &PropertyZhuXianBonus::BonusGroup> {
