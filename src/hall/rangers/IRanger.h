@@ -33,7 +33,7 @@ class IRanger {
   // The record as the save holds it.
   std::string GetData() const;
   const PropertyXiaKe& GetPropertyXiaKe() const;
-  RangerSchedule Schedule() const;
+  virtual RangerSchedule Schedule() const;
 
   // Whether it is at work now. An unpaid ranger never is.
   bool OnWorking() const { return state_ == State::Work; }
@@ -78,6 +78,8 @@ class IRanger {
   // An override calls the base first.
   virtual void Work(bool effect);
   virtual void Rest(bool effect);
+  // For an effect that needs no occasion. No ranger has one at present.
+  virtual void AutoSkill() {}
 
  private:
   void ExInitBase();

@@ -8,6 +8,9 @@
 
 namespace wuguan {
 
+// A spare ranger without an effect. It has no id, so the roster never builds it.
+class ShenMoTing : public IRanger {};
+
 // Not yet initialised. Null for an id that is no ranger's.
 std::unique_ptr<IRanger> MakeRanger(int id);
 

@@ -8,6 +8,11 @@
 #include "tables/rangers/PropertyXiaKe.h"
 
 namespace wuguan {
+namespace {
+
+constexpr float kLockSeconds = 1;
+
+}  // namespace
 
 REGISTER_SCREEN(RangerDetailPanel);
 
@@ -43,6 +48,9 @@ void RangerDetailPanel::OnOpen() {
     Image(page.Find("Img_Ranger")).SetSprite(fmt::format("LiHui_{}", ranger->GetPropertyXiaKe().GetID()));
   }
   carousel_.Init(static_cast<int>(std::ranges::find(roster, ranger_) - roster.begin()) + 1);
+  Ept_RangersLock.SetActive(true);
+  unlock_.Kill();
+  unlock_ = Tween::Delay(Life(), kLockSeconds, [this] { OpenRangers(); });
 }
 
 void RangerDetailPanel::ChangeRanger(IRanger& ranger, int page) {

@@ -45,6 +45,7 @@ class RangerDetailPanel : public Panel<RangerDetailPanelData> {
   void ChangeRanger(IRanger& ranger, int page);
   void Refresh();
   void ExpRefresh();
+  void OpenRangers() const { Ept_RangersLock.SetActive(false); }
 
   template <class Page>
   Page& BindPage(std::string_view tab) {
@@ -61,6 +62,9 @@ class RangerDetailPanel : public Panel<RangerDetailPanelData> {
                                     &BindPage<ConversationPanel>("Btn_Conversation")};
   ScrollView Rangers = Find("Rangers");
   RangerDetailMSR& carousel_ = Rangers.Bind<RangerDetailMSR>(Find("Image_Left"), Find("Image_Right"));
+  // Covers the carousel against drags while the screen settles.
+  Node Ept_RangersLock = Find("Ept_RangersLock");
+  Tween unlock_;
   HeartUp& hearts_ = Find("HeartUp").Bind<HeartUp>();
   Image Img_Working = Find("Img_Working");
   Label Text_RangerName = Find("Text_RangerName");

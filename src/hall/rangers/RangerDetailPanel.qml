@@ -48,6 +48,7 @@ Item {
                 inertia: false
                 CellGrid { cellWidth: 628; cellHeight: 340; rows: 1 }
             }
+            Blocker { objectName: "Ept_RangersLock"; anchors.fill: parent }
             Arrow { objectName: "Image_Left"; x: 4; turn: 180 }
             Arrow { objectName: "Image_Right"; x: 540 }
         }

@@ -6,12 +6,19 @@
 
 namespace wuguan {
 
+// The crops, in the order of the plots that grow them.
+enum class FarmlandType { GaoLiang, YuMi, JuHua, QuanShui };
+
 class Farmland : public Component {
  public:
   Farmland(Node slot, int number, const std::string& endTime, const PropertySheShi& row)
-      : Component(std::move(slot)), plot_(number, endTime, row) {}
+      : Component(std::move(slot)),
+        Crop(static_cast<FarmlandType>(number - 1)),
+        plot_(number, endTime, row) {}
 
   void SetSheshi(const PropertySheShi& row);
+
+  const FarmlandType Crop;
 
  private:
   void Awake() override;

@@ -50,6 +50,25 @@ void WatchAdvert(Playtest& play, const std::string& offer) {
   play.Absent(offer);
 }
 
+TEST(TempleJourney, AnIdleVatShowsADotWhileAWineCanBeBrewed) {
+  Playtest play;
+  play.Enter();
+  FurnishTemple(play);
+  ComeBackToTemple(play, 0);
+  play.Absent("PatriarchTemplePanel/Position1/Img_RedPoint");
+  for (const std::string& item : PropertyWineManager::Load().At(0)->Materials())
+    DataManager().AddProperty(item, 2);
+  ComeBackToTemple(play, 0);
+  RunScript(play, R"(
+    expect PatriarchTemplePanel/Position1/Img_RedPoint
+    tap PatriarchTemplePanel/Position1
+    tap MakeWinePanel/Img_Material:1
+    tap Btn_MakeWine
+    absent PatriarchTemplePanel/Position1/Img_RedPoint
+    expect PatriarchTemplePanel/Position2/Img_RedPoint
+  )");
+}
+
 TEST(TempleJourney, CropsBecomeWineWithWhichThreeDisciplesPray) {
   Playtest play;
   play.Enter();
