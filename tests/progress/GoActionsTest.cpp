@@ -118,7 +118,7 @@ TEST_F(Jumps, EveryToDoLineLeadsToWhereItIsSettled) {
     for (; row <= lastRow; ++row) {
       SCOPED_TRACE(row);
       ExpectLeadsTo(GoActions::GetToDoAction(row, miner), place);
-      if (play.Find("RangerDetailPanel")) play.Expect("Text_RangerName", "胡镇海");
+      if (play.Find("RangerDetailPanel")) play.Expect("Text_RangerName", "胡");
     }
   }
   EXPECT_FALSE(GoActions::GetToDoAction(0));

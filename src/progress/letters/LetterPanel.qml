@@ -52,9 +52,9 @@ Item {
             Picture { x: 20; y: 12; width: 88; height: 88; sprite: "ColorBg_Common" }
             Picture { x: 28; y: 20; width: 72; height: 72; sprite: "Property_11" }
             Label { objectName: "Text_RemindTime"; row: "LetterPanel.Paper"; x: 128; height: parent.height; size: 32 }
-            TextButton { objectName: "Btn_AddTime"; row: "LetterPanel.Buy"; colour: "green"; x: 428; y: 16; width: 180 }
+            TextButton { objectName: "Btn_AddTime"; row: "LetterPanel.Buy"; colour: "green"; x: 428; y: 16; width: 180; Ept_RedPoint { detail: "LetterFree" } }
         }
         TextButton { objectName: "Btn_LetterBook"; row: "LetterBookPanel.Title"; colour: "green"; x: 50; y: 780 }
-        TextButton { objectName: "Btn_WhiteLetter"; row: "LetterPanel.Write"; x: 338; y: 780 }
+        TextButton { objectName: "Btn_WhiteLetter"; row: "LetterPanel.Write"; x: 338; y: 780; Ept_RedPoint { detail: "LetterUse" } }
     }
 }

@@ -146,7 +146,8 @@ bool GiftOwned(const RangerData& ranger) {
 bool SalaryDue(const RangerData& ranger) { return !ranger.PaidSalary; }
 
 bool StoryUnread(const RangerData& ranger) {
-  const int open = PropertyIntamacyManager::Load().GetStoryLevel(ranger.Lever).StoryLevel;
+  const IRanger* live = RangerSystem::Instance().GetRanger(DataEncryptManager::StringToIntDecoder(ranger.ID));
+  const int open = live ? PropertyIntamacyManager::Load().GetStoryLevel(live->GetLevel()).StoryLevel : 0;
   return any_of(std::views::iota(1, open + 1),
                 [&](int story) { return !Holds(ranger.StoryIngotGet, story); });
 }

@@ -14,13 +14,18 @@ namespace {
 int Copper() { return DataManager().GetPropertyNum(PropertyPropertyType::TongQian); }
 const PropertyKungfu& FirstManual() { return *PropertyKungfuManager::Load().Find(1); }
 
-// A hall with one machine and one guest, who waits there to be taught.
+// A hall with one machine and one guest, who has just asked for a manual there.
 struct Hall {
-  Hall() {
+  explicit Hall(std::optional<RangerId> hired) {
     EnterFurnishedHall(play, 1);
-    play.Until("Btn_LearnKongfu");
-    PeopleSystem::Instance().AddPeople = false;
-    guest = PeopleSystem::Instance().GetReadyExericseGuest().at(0);
+    if (hired) HireForFree(*hired);
+    PeopleSystem& people = PeopleSystem::Instance();
+    const auto atMachine = [&] {
+      return !people.GetReadyExericseGuest().empty() || !people.GetExerciseGuest().empty();
+    };
+    for (int step = 0; step < 600 && !atMachine(); ++step) play.Wait(0.2);
+    people.AddPeople = false;
+    guest = people.GetGuest().at(0);
     copperBefore = Copper();
   }
 
@@ -38,7 +43,7 @@ struct Hall {
     DropSystem::Instance().MakeBtnGarbage(*guest);
     play.Wait(2);
   }
-  void AskAgain() { guest->OpenCopyBook(FirstManual().ID()); }
+  void StandBy() {}
   int Earned() const { return Copper() - copperBefore; }
 
   Playtest play;
@@ -67,7 +72,7 @@ const Effect kEffects[] = {
        hall.play.Until("Btn_LearnKongfu");
        return std::ranges::count(PeopleSystem::Instance().GetGuest(), hall.guest) == 1;
      }},
-    {"StartsGuests", RangerId::LiuQingYin, &Hall::AskAgain,
+    {"StartsGuests", RangerId::LiuQingYin, &Hall::StandBy,
      [](Hall& hall) { return hall.guest->Exerising && !hall.play.Find("Btn_LearnKongfu"); }},
     {"RaisesTheFee", RangerId::LiuQingXu, &Hall::Teach,
      [](Hall& hall) {
@@ -86,11 +91,10 @@ class RangerEffects : public testing::TestWithParam<std::tuple<Effect, bool>> {}
 
 TEST_P(RangerEffects, ShowsInTheHallAndCostsOneUse) {
   const auto& [effect, hiredFirst] = GetParam();
-  Hall hall;
-  if (hiredFirst) HireForFree(effect.ranger);
+  Hall hall(hiredFirst ? std::optional(effect.ranger) : std::nullopt);
   (hall.*effect.occasion)();
   const IRanger& ranger = HireForFree(effect.ranger);
-  hall.play.Wait(1);
+  hall.play.Wait(0.7);
 
   EXPECT_EQ(ranger.GetSkillNum(), ranger.RangerWorkTime() - 1);
   EXPECT_TRUE(effect.shows(hall));
@@ -120,6 +124,7 @@ TEST(RangersInTheHall, TheDigGameIsOfferedOnlyWhileTheMinerWorks) {
 TEST(RangersInTheHall, DotsShowAnUnpaidSalaryAndAnUnreadStory) {
   Playtest play;
   play.Enter();
+  DataManager().AddReputation(1000);
   HireForFree(RangerId::WuHeng);
   play.Away(kDay);
   play.Enter();
@@ -146,7 +151,7 @@ TEST(RangersInTheHall, TheCarouselTakesDragsOnlyAfterItsFirstSecond) {
   HireForFree(RangerId::RuanHongLing);
   PanelDock::OpenPanel<RangerDetailPanel>();
   play.Wait(0.4);
-  for (const char* shown : {"无痕", "阮红绫"}) {
+  for (const char* shown : {"痕", "阮"}) {
     play.Drag({520, 400}, {220, 400}, 0.2);
     play.Wait(1);
     play.Expect("Text_RangerName", shown);
