@@ -10,20 +10,6 @@ namespace {
 // A finger that stays within this distance is tapping.
 constexpr float kDragThreshold = 14;
 
-TouchItem* TopmostAt(QQuickItem& item, QPointF scenePoint) {
-  if (!item.isVisible()) return nullptr;
-  const auto inside = [&] { return item.scale() != 0 && item.contains(item.mapFromScene(scenePoint)); };
-  if (item.clip() && !inside()) return nullptr;
-
-  QList<QQuickItem*> children = item.childItems();
-  std::ranges::stable_sort(children, {}, &QQuickItem::z);
-  for (auto child = children.rbegin(); child != children.rend(); ++child) {
-    if (TouchItem* hit = TopmostAt(**child, scenePoint)) return hit;
-  }
-  auto* touchable = qobject_cast<TouchItem*>(&item);
-  return touchable && touchable->catches && inside() ? touchable : nullptr;
-}
-
 // The item itself or the nearest above it that will follow a drag of that direction.
 TouchItem* DragTaker(QQuickItem* item, Vec2 direction) {
   for (; item; item = item->parentItem()) {
@@ -35,7 +21,7 @@ TouchItem* DragTaker(QQuickItem* item, Vec2 direction) {
 
 }  // namespace
 
-TouchRouter::TouchRouter(QQuickItem& world) : world_(world) {
+TouchRouter::TouchRouter(QQuickItem& world) : raycaster_(world) {
   Loop::Current().OnFrame(scope_.Life(), [this](float) {
     if (!fingerDown_) return;
     touch_.age = static_cast<float>(Loop::Current().Time() - downTime_);
@@ -68,11 +54,6 @@ void TouchRouter::Scroll(Vec2 position, float distance) {
       return view->SetOffset(view->Offset() + distance);
     }
   }
-}
-
-TouchItem* TouchRouter::HitTest(Vec2 position) const {
-  LayOutBelow(world_);
-  return TopmostAt(world_, world_.mapToScene(NodeState::ToItemPoint(world_, position)));
 }
 
 FieldItem* TouchRouter::Editing() const {

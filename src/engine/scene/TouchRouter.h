@@ -2,6 +2,7 @@
 
 #include <QPointer>
 
+#include "engine/scene/KXGraphicRaycaster.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Touch.h"
 #include "engine/system/Signal.h"
@@ -19,7 +20,7 @@ class TouchRouter {
   // The system took the finger away: it lifts, and nothing is clicked.
   void Cancel();
   void Scroll(Vec2 position, float distance);
-  TouchItem* HitTest(Vec2 position) const;
+  TouchItem* HitTest(Vec2 position) const { return raycaster_.Raycast(position); }
 
   const Touch& Latest() const { return touch_; }
   bool FingerDown() const { return fingerDown_; }
@@ -35,7 +36,7 @@ class TouchRouter {
   void Up();
   void LetGo();
 
-  QQuickItem& world_;
+  KXGraphicRaycaster raycaster_;
   Touch touch_;
   double downTime_ = 0;
   bool fingerDown_ = false;
