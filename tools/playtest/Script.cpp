@@ -6,6 +6,7 @@
 #include "engine/ui/Label.h"
 #include "frame/data/DataManager.h"
 #include "persistence/store/KXSaveGame.h"
+#include "playtest/Steward.h"
 
 namespace wuguan {
 namespace {
@@ -88,6 +89,14 @@ void Expect(Playtest& play, Words& words) {
   play.Expect(path, words.Rest());
 }
 
+void PlayDays(Playtest& play, Words& words) {
+  Steward steward(play);
+  for (int day = 1, days = words.Number<int>(); day <= days; ++day) {
+    fmt::print("day {}: {}\n", day, steward.PlayDay());
+    std::fflush(stdout);
+  }
+}
+
 const std::map<std::string_view, void (*)(Playtest&, Words&)> kCommands = {
     {"enter", [](Playtest& play, Words&) { play.Enter(); }},
     {"skip-tutorial", [](Playtest& play, Words&) { play.SkipTutorial(); }},
@@ -105,6 +114,7 @@ const std::map<std::string_view, void (*)(Playtest&, Words&)> kCommands = {
     {"tree", Tree},
     {"record", Record},
     {"shot", Shot},
+    {"steward", PlayDays},
     {"monkey", [](Playtest& play, Words& words) { RunMonkey(play, words.Number<int>()); }},
 };
 

@@ -1,0 +1,66 @@
+#include "playtest/Hands.h"
+
+#include <algorithm>
+
+namespace wuguan {
+namespace {
+
+constexpr double kSecondsATap = 0.5;
+constexpr int kMostSwipes = 25;
+constexpr int kMostClosings = 60;
+// The order matters where one screen has several.
+constexpr std::string_view kWaysOut[] = {"Btn_Skip",  "Btn_Next",   "Btn_Take",
+                                         "Btn_Close", "Btn_Return", "Btn_Back"};
+
+Vec2 OnScreen(float across, float down) {
+  const Vec2 size = Stage::Current().WindowSize();
+  return {size.x * across, size.y * down};
+}
+
+}  // namespace
+
+bool Hands::Tap(const Node& node) {
+  const auto pixel = node && node.Shown() ? play_.Reach(node) : std::nullopt;
+  if (!pixel) return false;
+  play_.TouchAt(*pixel);
+  play_.Wait(kSecondsATap);
+  return true;
+}
+
+bool Hands::TapInTurn(std::initializer_list<std::string_view> paths) {
+  return std::ranges::all_of(paths, [this](std::string_view path) { return Tap(path); });
+}
+
+bool Hands::ScrollTo(const std::string& path) {
+  for (int swipe = 0; swipe < kMostSwipes; ++swipe) {
+    if (const Node node = play_.Find(path); node && play_.Reach(node)) return true;
+    play_.Drag(OnScreen(0.5f, 0.8f), OnScreen(0.5f, 0.6f), kSecondsATap);
+  }
+  return false;
+}
+
+void Hands::TapEvery(std::string_view name) {
+  std::vector<Node> nodes = Playtest::ShownBelow(Stage::Current().Root());
+  std::erase_if(nodes, [name](const Node& node) { return node.Name() != name; });
+  for (const Node& node : nodes) Tap(node);
+}
+
+void Hands::BackToHall() {
+  for (int closed = 0; closed < kMostClosings && CloseOne(); ++closed) play_.CheckFaults();
+}
+
+bool Hands::CloseOne() {
+  const std::vector<Node> shown = Playtest::ShownBelow(play_.Require("UIRoot"));
+  for (const std::string_view name : kWaysOut) {
+    for (const Node& node : shown) {
+      if (node.Name() == name && Tap(node)) return true;
+    }
+  }
+  if (!play_.Find("MenuPanel")) return false;
+  // The build menu closes at a touch above it.
+  play_.TouchAt(OnScreen(0.5f, 0.02f));
+  play_.Wait(kSecondsATap);
+  return true;
+}
+
+}  // namespace wuguan
