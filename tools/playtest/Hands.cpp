@@ -56,6 +56,11 @@ bool Hands::CloseOne() {
       if (node.Name() == name && Tap(node)) return true;
     }
   }
+  if (play_.Find("PKPanel")) {
+    // The arena closes by itself, a little after the verdict.
+    play_.Wait(kSecondsATap);
+    return true;
+  }
   if (!play_.Find("MenuPanel")) return false;
   // The build menu closes at a touch above it.
   play_.TouchAt(OnScreen(0.5f, 0.02f));

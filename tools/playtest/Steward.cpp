@@ -33,6 +33,7 @@ constexpr double kSecondsBetweenRounds = 3;
 constexpr int kRoundsAnErrand = 15;
 constexpr double kSecondsToRead = 3;
 constexpr int kPressesForAGuest = 3;
+constexpr double kSecondsToSpin = 8;
 constexpr int kMostTaps = 60;
 constexpr int kLongestFightSeconds = 120;
 
@@ -92,13 +93,11 @@ void Steward::Visit(double seconds) {
                                 &Steward::FollowPlot,        &Steward::LearnTalent,
                                 &Steward::AnswerLetter,      &Steward::ReceiveSpecialGuest,
                                 &Steward::TalkToRanger,      &Steward::MeetChallenger,
-                                &Steward::GiveRangerAGift,   &Steward::ClimbLadder};
+                                &Steward::GiveRangerAGift,   &Steward::ClimbLadder,
+                                &Steward::BreakThrough,      &Steward::LearnSkill,
+                                &Steward::WorkForge,         &Steward::TendTemple};
   const auto run = [this](Chore chore) {
-    hands_.BackToHall();
-    if (GestureSystem::Instance().CurrentPanel() == kAreaLibrary) hands_.Tap("UIMainPanel/Btn_Left");
-    if (GestureSystem::Instance().CurrentPanel() == kAreaTown) hands_.Tap("UIMainPanel/Btn_Down");
-    if (GestureSystem::Instance().CurrentPanel() == kAreaTigerHall) hands_.Tap("UIMainPanel/Btn_Up");
-    if (GestureSystem::Instance().CurrentPanel() == kAreaTemple) hands_.Tap("UIMainPanel/Btn_Right");
+    ReturnToMainHall();
     (this->*chore)();
     play_.CheckFaults();
   };
@@ -207,10 +206,12 @@ void Steward::Recruit() {
 
 void Steward::LevelDisciples() {
   const std::vector<Disciple*> disciples = DataManager().GetDisciple();
-  if (disciples.empty() || !hands_.Tap("Btn_StoriesAndThings")) return;
-  // The list puts the strongest first.
-  const std::string weakest = fmt::format("DiscipleList/Ept_Disciple:{}", disciples.size());
-  if (!hands_.TapInTurn({weakest, "Btn_Upgrade"})) return;
+  if (disciples.empty()) return;
+  const Formation formation = Formation::InUse();
+  const auto neediest = std::ranges::min_element(disciples, {}, [&formation](const Disciple* disciple) {
+    return std::pair(!formation.Holds(disciple->ID()), disciple->Level());
+  });
+  if (!OpenDisciple(**neediest) || !hands_.Tap("Btn_Upgrade")) return;
   const auto experience = [] { return DataManager().GetPropertyNum(PropertyPropertyType::DiZiJingYan); };
   for (int before = -1; before != experience();) {
     before = experience();
@@ -291,7 +292,10 @@ void Steward::HireRanger() {
 }
 
 void Steward::GiveRangerAGift() {
-  if (FollowTask(TaskType::RangerGift)) hands_.Tap("Ept_Gift1/Button");
+  if (!FollowTask(TaskType::RangerGift)) return;
+  hands_.TapInTurn({"Btn_Pay", "Btn_Gift"});
+  for (const char* gift : {"Ept_Gift1/Button", "Ept_Gift2/Button", "Ept_Gift3/Button", "Ept_Gift4/Button"})
+    hands_.Tap(gift);
 }
 
 void Steward::ClimbLadder() {
@@ -302,6 +306,7 @@ void Steward::ClimbLadder() {
 
 void Steward::TalkToRanger() {
   if (DataManager().GetRangers().empty() || !FollowTask(TaskType::RangerTalk)) return;
+  hands_.TapInTurn({"Btn_Pay", "Btn_Conversation"});
   play_.Wait(kSecondsToRead);
   hands_.Tap("Btn_One");
 }
@@ -309,6 +314,65 @@ void Steward::TalkToRanger() {
 void Steward::MeetChallenger() {
   if (!StageAsks(TaskType::WuGuanEventSuccess)) return;
   if (hands_.TapInTurn({"Ept_EventWuGuanEvent", "EventWuGuanEventPanel/Btn_Do"})) WatchFight();
+}
+
+void Steward::BreakThrough() {
+  if (!StageAsks(TaskType::DiscipleLevelBreak)) return;
+  for (const Disciple* disciple : DataManager().GetDisciple()) {
+    if (OpenDisciple(*disciple)) hands_.TapInTurn({"Btn_Break", "Btn_Update"});
+    hands_.BackToHall();
+  }
+}
+
+void Steward::LearnSkill() {
+  if (!StageAsks(TaskType::DiscipleLearnSkill)) return;
+  const Disciple* furthest = std::ranges::max(DataManager().GetDisciple(), {}, &Disciple::Realm);
+  if (!OpenDisciple(*furthest) || !hands_.TapInTurn({"Ept_Skill1", "Btn_Learn"})) return;
+  play_.Wait(kSecondsToSpin);
+  hands_.Tap("SkillGetPanel/Btn_Confirm");
+}
+
+void Steward::WorkForge() {
+  if (!StageAsks(TaskType::HangUpMine) && !StageAsks(TaskType::CastEquipment)) return;
+  if (!hands_.TapInTurn({"Btn_InsideDoor", "TownPanel/Btn_CastSwordMountain"})) return;
+  hands_.BackToHall();
+  hands_.TapInTurn({"Btn_cWarehouse", "Btn_Get"});
+  hands_.BackToHall();
+  hands_.TapInTurn({"Btn_Cast", "Ept_CastGood", "CastPanel/Btn_Cast"});
+}
+
+void Steward::TendTemple() {
+  if (!StageAsks(TaskType::MakeWine) && !StageAsks(TaskType::LunvaleNiangPray)) return;
+  if (!hands_.Tap("UIMainPanel/Btn_Left")) return;
+  for (const char* plot : {"Position5", "Position6", "Position7", "Position8"}) {
+    hands_.BackToHall();
+    hands_.Tap(fmt::format("PatriarchTemplePanel/{}/Img_Gather", plot));
+  }
+  hands_.BackToHall();
+  hands_.TapInTurn({"PatriarchTemplePanel/Position1", "MakeWinePanel/Img_Material", "Btn_MakeWine"});
+  hands_.BackToHall();
+  hands_.TapInTurn({"PatriarchTemplePanel/Position9", "Btn_AutoChoice", "Btn_Pray"});
+}
+
+void Steward::ReturnToMainHall() {
+  hands_.BackToHall();
+  const auto leave = [this](HallArea area, std::string_view arrow) {
+    if (GestureSystem::Instance().CurrentPanel() == area) hands_.Tap(arrow);
+  };
+  leave(kAreaForge, "UIMainPanel/Btn_Down");
+  leave(kAreaTown, "UIMainPanel/Btn_Down");
+  leave(kAreaLibrary, "UIMainPanel/Btn_Left");
+  leave(kAreaTigerHall, "UIMainPanel/Btn_Up");
+  leave(kAreaTemple, "UIMainPanel/Btn_Right");
+}
+
+bool Steward::OpenDisciple(const Disciple& disciple) {
+  if (!hands_.Tap("Btn_StoriesAndThings")) return false;
+  for (int place = 1;; ++place) {
+    const std::string card = fmt::format("DiscipleList/Ept_Disciple:{}", place);
+    if (!play_.Find(card)) return false;
+    if (play_.TextOf(card + "/Text_Name") == disciple.Name()) return hands_.Tap(card);
+  }
 }
 
 bool Steward::FollowTask(TaskType type) {

@@ -8,6 +8,8 @@
 
 namespace wuguan {
 
+class Disciple;
+
 // Plays as a regular player would, by touches alone and without adverts or the premium shop. It reads the
 // game's state to decide, and never changes it.
 class Steward {
@@ -42,7 +44,13 @@ class Steward {
   void GiveRangerAGift();
   void MeetChallenger();
   void ClimbLadder();
+  void BreakThrough();
+  void LearnSkill();
+  void WorkForge();
+  void TendTemple();
 
+  void ReturnToMainHall();
+  bool OpenDisciple(const Disciple& disciple);
   // Goes where the stage's open task of that type leads. False when there is none.
   bool FollowTask(TaskType type);
   // On the screen before a fight: fills the formation and begins.
