@@ -26,19 +26,19 @@ QQuickItem* FindBelow(QQuickItem& root, const QString& name) {
 
 Node::Node(const Node& node, const char* itemClass) {
   if (node.Is(itemClass)) {
-    state_ = node.state_;
+    *this = node;
   } else if (node.Item()) {
     Log::Fault("子物体{}不是{}", node.Name(), itemClass);
   }
 }
 
 Node::operator bool() const {
-  const auto state = state_.lock();
+  NodeState* state = State();
   return state && !state->destroyed;
 }
 
 QQuickItem* Node::Item() const {
-  const auto state = state_.lock();
+  NodeState* state = State();
   return state ? &state->item : nullptr;
 }
 
@@ -92,7 +92,7 @@ void Node::SetSiblingIndex(int index) const {
 }
 
 void Node::SetParent(Node parent) const {
-  const auto state = state_.lock();
+  NodeState* state = State();
   if (!*this || !parent.Item()) return;
   if (Parent() == parent) return SetAsLastSibling();
   const Vec2 position = Position();
@@ -111,22 +111,22 @@ void Node::SetParentKeepingWorldPosition(Node parent) const {
   SetWorldPosition(position);
 }
 
-bool Node::Active() const { return Item() && state_.lock()->active; }
+bool Node::Active() const { return Item() && State()->active; }
 
-bool Node::ActiveInHierarchy() const { return Item() && state_.lock()->activeInHierarchy; }
+bool Node::ActiveInHierarchy() const { return Item() && State()->activeInHierarchy; }
 
 void Node::SetActive(bool active) const {
-  const auto state = state_.lock();
+  NodeState* state = State();
   if (!*this) return;
   state->active = active;
   state->item.setVisible(active && state->drawn);
   state->UpdateActivity();
 }
 
-bool Node::Drawn() const { return Item() && state_.lock()->drawn; }
+bool Node::Drawn() const { return Item() && State()->drawn; }
 
 void Node::SetDrawn(bool drawn) const {
-  if (const auto state = state_.lock()) {
+  if (NodeState* state = State()) {
     state->drawn = drawn;
     state->item.setVisible(drawn && state->active);
   }
@@ -134,10 +134,10 @@ void Node::SetDrawn(bool drawn) const {
 
 bool Node::Shown() const { return Item() && Item()->isVisible(); }
 
-Vec2 Node::Position() const { return Item() ? state_.lock()->Position() : Vec2{}; }
+Vec2 Node::Position() const { return Item() ? State()->Position() : Vec2{}; }
 
 void Node::SetPosition(Vec2 position) const {
-  if (const auto state = state_.lock()) state->Pin(position);
+  if (NodeState* state = State()) state->Pin(position);
 }
 
 Rect Node::WorldRect() const {
@@ -181,7 +181,7 @@ void Node::SetSize(Vec2 size) const {
 }
 
 void Node::Stretch() const {
-  if (const auto state = state_.lock()) {
+  if (NodeState* state = State()) {
     state->Unpin();
     state->item.property("anchors").value<QObject*>()->setProperty(
         "fill", QVariant::fromValue(state->item.parentItem()));
@@ -189,16 +189,16 @@ void Node::Stretch() const {
 }
 
 void Node::SetPivot(Pivot pivot) const {
-  if (const auto state = state_.lock()) {
+  if (NodeState* state = State()) {
     state->Unpin();
     state->item.setTransformOrigin(static_cast<QQuickItem::TransformOrigin>(pivot));
   }
 }
 
-Vec2 Node::Scale() const { return Item() ? state_.lock()->Scale() : Vec2{1, 1}; }
+Vec2 Node::Scale() const { return Item() ? State()->Scale() : Vec2{1, 1}; }
 
 void Node::SetScale(Vec2 scale) const {
-  if (const auto state = state_.lock()) state->SetScale(scale);
+  if (NodeState* state = State()) state->SetScale(scale);
 }
 
 float Node::Rotation() const { return Item() ? static_cast<float>(-Item()->rotation()) : 0; }
@@ -219,10 +219,10 @@ void Node::SetLook(std::string_view look) const {
 
 std::string Node::Row() const { return Item() ? Item()->property("row").toString().toStdString() : ""; }
 
-Lifetime Node::Life() const { return *this ? state_.lock()->scope.Life() : Lifetime(); }
+Lifetime Node::Life() const { return *this ? State()->scope.Life() : Lifetime(); }
 
 void Node::EndLife() const {
-  if (const auto state = state_.lock()) state->ForEachBelow([](NodeState& below) { below.scope.Renew(); });
+  if (NodeState* state = State()) state->ForEachBelow([](NodeState& below) { below.scope.Renew(); });
 }
 
 void Node::Destroy() const {
@@ -230,8 +230,8 @@ void Node::Destroy() const {
   SetActive(false);
   SetParent(Stage::Current().Backstage());
   EndLife();
-  state_.lock()->ForEachBelow([](NodeState& below) { below.destroyed = true; });
-  Loop::Current().AtFrameEnd([weak = state_] {
+  State()->ForEachBelow([](NodeState& below) { below.destroyed = true; });
+  Loop::Current().AtFrameEnd([weak = owner_] {
     const auto state = weak.lock();
     if (!state) return;
     state->DropComponents();
@@ -241,7 +241,7 @@ void Node::Destroy() const {
 
 std::vector<Component*> Node::Components() const {
   std::vector<Component*> components;
-  if (const auto state = state_.lock()) {
+  if (NodeState* state = State()) {
     for (const auto& component : state->components) {
       components.push_back(component.get());
     }
@@ -250,7 +250,7 @@ std::vector<Component*> Node::Components() const {
 }
 
 Component& Node::Attach(std::unique_ptr<Component> component) const {
-  const auto state = state_.lock();
+  NodeState* state = State();
   if (!state) throw std::logic_error("a component needs a node that exists");
   Component& attached = *state->components.emplace_back(std::move(component));
   attached.Awake();

@@ -25,11 +25,11 @@ enum class Pivot { TopLeft, Top, TopRight, Left, Centre, Right, BottomLeft, Bott
 class Node {
  public:
   Node() = default;
-  explicit Node(std::weak_ptr<NodeState> state) : state_(std::move(state)) {}
+  explicit Node(const std::shared_ptr<NodeState>& state) : owner_(state), state_(state.get()) {}
 
   // False for an empty handle and from the moment the node is destroyed.
   explicit operator bool() const;
-  friend bool operator==(const Node& a, const Node& b) { return a.state_.lock() == b.state_.lock(); }
+  friend bool operator==(const Node& a, const Node& b) { return a.State() == b.State(); }
 
   std::string Name() const;
   void SetName(std::string_view name) const;
@@ -145,10 +145,13 @@ class Node {
   Node(const Node& node, const char* itemClass);
 
  private:
+  // Nodes live on one thread, so a look at the owner is enough, and much cheaper than locking it.
+  NodeState* State() const { return owner_.expired() ? nullptr : state_; }
   std::vector<Component*> Components() const;
   Component& Attach(std::unique_ptr<Component> component) const;
 
-  std::weak_ptr<NodeState> state_;
+  std::weak_ptr<NodeState> owner_;
+  NodeState* state_ = nullptr;
 };
 
 }  // namespace wuguan

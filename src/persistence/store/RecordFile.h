@@ -4,6 +4,7 @@
 #include <concepts>
 #include <string>
 
+#include "engine/system/Runtime.h"
 #include "persistence/store/KXSaveGame.h"
 #include "persistence/store/RecordJson.h"
 
@@ -19,11 +20,22 @@ void SaveRecord(const Record& record) {
   KXSaveGame::SaveJson(RecordIdentifier<Record>(), ToJson(record));
 }
 
+template <class Record>
+struct ParsedRecord {
+  std::optional<std::string> json;
+  Record record;
+};
+
 // A record without a usable file starts from `makeDefault()`, which is written at once.
 template <class Record>
 Record LoadRecord(std::invocable auto makeDefault) {
   Record record{};
-  const auto read = [&record](std::string_view json) { record = FromJson<Record>(json); };
+  // The file is read every time, but parsed again only when it has changed.
+  const auto read = [&record](std::string_view json) {
+    auto& last = Runtime::State<ParsedRecord<Record>>();
+    if (last.json != json) last = {std::string(json), FromJson<Record>(json)};
+    record = last.record;
+  };
   if (!KXSaveGame::LoadJson(RecordIdentifier<Record>(), read)) {
     record = makeDefault();
     SaveRecord(record);
