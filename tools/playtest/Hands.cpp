@@ -9,8 +9,8 @@ constexpr double kSecondsATap = 0.5;
 constexpr int kMostSwipes = 25;
 constexpr int kMostClosings = 60;
 // The order matters where one screen has several.
-constexpr std::string_view kWaysOut[] = {"Btn_Skip",  "Btn_Next",   "Btn_Take",
-                                         "Btn_Close", "Btn_Return", "Btn_Back"};
+constexpr std::string_view kWaysOut[] = {"Btn_Skip",   "Btn_Next", "Btn_Take", "Btn_Close",
+                                         "Btn_Return", "Btn_Back", "Btn_Leave"};
 
 Vec2 OnScreen(float across, float down) {
   const Vec2 size = Stage::Current().WindowSize();

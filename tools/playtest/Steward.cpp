@@ -95,7 +95,9 @@ void Steward::Visit(double seconds) {
                                 &Steward::TalkToRanger,      &Steward::MeetChallenger,
                                 &Steward::GiveRangerAGift,   &Steward::ClimbLadder,
                                 &Steward::BreakThrough,      &Steward::LearnSkill,
-                                &Steward::WorkForge,         &Steward::TendTemple};
+                                &Steward::WorkForge,         &Steward::TendTemple,
+                                &Steward::BuyInsight,        &Steward::ReadInsight,
+                                &Steward::Compound};
   const auto run = [this](Chore chore) {
     ReturnToMainHall();
     (this->*chore)();
@@ -333,7 +335,9 @@ void Steward::LearnSkill() {
 }
 
 void Steward::WorkForge() {
-  if (!StageAsks(TaskType::HangUpMine) && !StageAsks(TaskType::CastEquipment)) return;
+  constexpr TaskType kNeedOre[] = {TaskType::HangUpMine, TaskType::CastEquipment,
+                                   TaskType::CompoundEquipment};
+  if (std::ranges::none_of(kNeedOre, StageAsks)) return;
   if (!hands_.TapInTurn({"Btn_InsideDoor", "TownPanel/Btn_CastSwordMountain"})) return;
   hands_.BackToHall();
   hands_.TapInTurn({"Btn_cWarehouse", "Btn_Get"});
@@ -352,6 +356,25 @@ void Steward::TendTemple() {
   hands_.TapInTurn({"PatriarchTemplePanel/Position1", "MakeWinePanel/Img_Material", "Btn_MakeWine"});
   hands_.BackToHall();
   hands_.TapInTurn({"PatriarchTemplePanel/Position9", "Btn_AutoChoice", "Btn_Pray"});
+}
+
+void Steward::BuyInsight() {
+  if (FollowTask(TaskType::BuyZhenYi)) hands_.TapInTurn({"MysteryMenPanel/Btn_Buy", "Btn_Exchange"});
+  hands_.BackToHall();
+  if (FollowTask(TaskType::DrawZhenYi) && hands_.Tap("Btn_DrawOnce")) play_.Wait(kSecondsToSpin);
+}
+
+void Steward::ReadInsight() {
+  if (!StageAsks(TaskType::DiscipleLearnZhenYiFinal)) return;
+  if (!OpenDisciple(*DataManager().GetDisciple().front())) return;
+  if (!hands_.TapInTurn({"Btn_ZhenYis", "Btn_Slot"})) return;
+  if (!hands_.Tap("Btn_Read")) hands_.Tap("Ept_ZhenyiChoice");
+}
+
+void Steward::Compound() {
+  if (!FollowTask(TaskType::CompoundEquipment)) return;
+  // The first tap fills the slots.
+  hands_.TapInTurn({"EquipmentCompoundPanel/Btn_Compound", "EquipmentCompoundPanel/Btn_Compound"});
 }
 
 void Steward::ReturnToMainHall() {

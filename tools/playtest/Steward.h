@@ -48,6 +48,9 @@ class Steward {
   void LearnSkill();
   void WorkForge();
   void TendTemple();
+  void BuyInsight();
+  void ReadInsight();
+  void Compound();
 
   void ReturnToMainHall();
   bool OpenDisciple(const Disciple& disciple);
