@@ -65,9 +65,12 @@ void DownloadPatch::StartUpdate(std::function<void(bool)> callback) {
 
 void DownloadPatch::Reset() {
   waiting_.Renew();
-  haveDownedSize_ = 0;
+  {
+    const std::scoped_lock lock(lockProgress_, lockMsg_);
+    haveDownedSize_ = 0;
+    errors_.clear();
+  }
   onDownPatchDone_ = nullptr;
-  errors_.clear();
   serverList_ = {};
   difference_.clear();
   ResetWorks();
@@ -180,15 +183,22 @@ void DownloadPatch::Download() {
 
   Log::Info("确定下载补丁包,数量：{0}", difference_.size());
   ResetWorks();
-  haveDownedSize_ = lastDownedSize_ = 0;
-  errors_.clear();
+  {
+    const std::scoped_lock lock(lockProgress_, lockMsg_);
+    haveDownedSize_ = lastDownedSize_ = 0;
+    errors_.clear();
+  }
   EventMgr::Instance().onProgressTips.Emit(fmt::format("资源更新中({0})", Util::FormatByte(totalSize_)),
                                            true);
   FileHelper::CreateDirectory(PathDef::Get().Update);
 
-  const auto onProgress = [this](float, int64_t, int64_t, int64_t diff) { haveDownedSize_ += diff; };
+  const auto onProgress = [this](float, int64_t, int64_t, int64_t diff) {
+    const std::scoped_lock lock(lockProgress_);
+    haveDownedSize_ += diff;
+  };
   const auto onCompleted = [this](ErrorCode code, const std::string& message, std::string_view) {
     if (code == ErrorCode::SUCCESS) return;
+    const std::scoped_lock lock(lockMsg_);
     errors_ += message + "\n";
     IsFail = true;
   };
@@ -201,16 +211,26 @@ void DownloadPatch::Download() {
   StartWork();
 }
 
+int64_t DownloadPatch::DownedSize() {
+  const std::scoped_lock lock(lockProgress_);
+  return haveDownedSize_;
+}
+
 void DownloadPatch::OnWorkProgress(float) {
-  if (std::exchange(lastDownedSize_, haveDownedSize_) == haveDownedSize_) return;
-  EventMgr::Instance().onProgressChange.Emit(static_cast<float>(haveDownedSize_) /
-                                             static_cast<float>(totalSize_));
+  const int64_t downed = DownedSize();
+  if (std::exchange(lastDownedSize_, downed) == downed) return;
+  EventMgr::Instance().onProgressChange.Emit(static_cast<float>(downed) / static_cast<float>(totalSize_));
 }
 
 void DownloadPatch::OnWorkDone() {
   if (IsFail) {
-    Log::Info("下载热更新资源失败，已下载:{0}，未下载:{1}, msg:{2}", haveDownedSize_, totalSize_, errors_);
-    const std::string rest = Util::FormatByte(totalSize_ - haveDownedSize_);
+    const int64_t downed = DownedSize();
+    const std::string errors = [this] {
+      const std::scoped_lock lock(lockMsg_);
+      return errors_;
+    }();
+    Log::Info("下载热更新资源失败，已下载:{0}，未下载:{1}, msg:{2}", downed, totalSize_, errors);
+    const std::string rest = Util::FormatByte(totalSize_ - downed);
     Ask(fmt::format("还有[{0}]资源未下载完成，请检查网络后继续下载", rest), "继续",
         &DownloadPatch::FindDifference, false);
   } else {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,7 @@ class DownloadPatch : public UpdateTaskBase {
   void Fetch(const std::string& url, int timeoutSeconds, Answer answer);
   void Ask(const std::string& question, const std::string& button, Step next, bool contactGM);
   void Done(bool current);
+  int64_t DownedSize();
 
   std::function<void(bool)> onDownPatchDone_;
   Mirrors versionUrl_;
@@ -66,8 +68,11 @@ class DownloadPatch : public UpdateTaskBase {
   ABFileDictionary serverList_;
   std::vector<ABFileInfo> difference_;
   int64_t totalSize_ = 0;
+  // A download may report from where it pleases; the sum and the errors are read under the same locks.
+  std::mutex lockProgress_;
   int64_t haveDownedSize_ = 0;
   int64_t lastDownedSize_ = 0;
+  std::mutex lockMsg_;
   std::string errors_;
   Scope waiting_;  // of the one answer or button that the check waits for
 };

@@ -1,19 +1,17 @@
 // Runs a queue of works, a bounded number at a time, and stops at the first failure.
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/system/Lifetime.h"
+#include "online/patch/Loom.h"
 #include "online/patch/WorkBase.h"
 
 namespace wuguan {
-
-struct Loom {
-  static constexpr size_t maxThreads = 10;  // works that run side by side
-};
 
 class UpdateTaskBase {
  public:
@@ -32,7 +30,7 @@ class UpdateTaskBase {
   static bool IsValueEqualPrefs(const std::string& key, const std::string& value);
 
   // Set by whoever sees a work fail.
-  bool IsFail = false;
+  std::atomic<bool> IsFail = false;
 
  protected:
   virtual void OnWorkProgress(float /*progress*/) {}

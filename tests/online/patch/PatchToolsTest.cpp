@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "online/patch/CVersion.h"
 #include "online/patch/FileHelper.h"
+#include "online/patch/Loom.h"
 #include "online/patch/PathDef.h"
 #include "online/patch/TaskManager.h"
 #include "online/patch/Test.h"
@@ -61,6 +64,35 @@ TEST(PatchToolsTest, ATaskCanBePausedAndStoppedAndAnEmptyQueueIsDoneAtOnce) {
   EXPECT_EQ(steps, 2);
   EXPECT_EQ(tasks.Find(id), nullptr);
   EXPECT_EQ(std::tie(runner.progress, runner.done), std::tuple(1, 1));
+}
+
+TEST(PatchToolsTest, TheLoomRunsWhatOtherThreadsQueueOnTheMainThreadInOrder) {
+  TestRun run;
+  Loom& loom = Loom::Current();
+  const auto main = std::this_thread::get_id();
+  std::vector<int> ran;
+  bool allOnMain = true;
+  std::thread([&] {
+    for (int i = 0; i < 100; ++i) {
+      loom.QueueOnMainThread([&, i] {
+        allOnMain = allOnMain && std::this_thread::get_id() == main;
+        ran.push_back(i);
+      });
+    }
+  }).join();
+  EXPECT_TRUE(ran.empty());
+
+  struct Later : LoomBase {
+    using LoomBase::LoomBase;
+  };
+  loom.QueueOnMainThread(
+      std::make_unique<Later>([&] { loom.QueueOnMainThread([&] { ran.push_back(-1); }); }));
+  run.Run(0.02);
+  EXPECT_EQ(ran.size(), 100u);
+  EXPECT_TRUE(std::ranges::is_sorted(ran));
+  EXPECT_TRUE(allOnMain);
+  run.Run(0.02);
+  EXPECT_EQ(ran.back(), -1);
 }
 
 TEST(PatchToolsTest, FoldersAreCopiedBySuffixAndRidOfStrays) {
