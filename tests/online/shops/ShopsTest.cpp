@@ -6,6 +6,9 @@
 #include "online/shops/LimitBuyPanel.h"
 #include "online/shops/LimitShop.h"
 #include "online/shops/PurchaserSystem.h"
+#include "online/shops/YuanBaoShopPanel.h"
+#include "persistence/SaveSystem.h"
+#include "tables/shop/PropertyIapShop.h"
 #include "playtest/Playtest.h"
 #include "support/SavedGame.h"
 #include "support/TestRun.h"
@@ -72,6 +75,24 @@ TEST(LimitBuyPanel, RedrawsItselfAndItsOpenerAndGrantsAfterItHasClosed) {
   play.Until("RewardDetailPanel");
   EXPECT_EQ(Owned(XingXiaLing) - before, 15);
   EXPECT_EQ(LimitShop::Of(XingXiaLing)->Left(BuyWay::Ad), 1);
+}
+
+TEST(PurchaserSystem, ATiersFirstClaimIsDoubledOnceAndHidesOnlyItsOwnBadge) {
+  Playtest play;
+  play.Enter();
+  const int count = PropertyIapShopManager::Load().Rows().at(2).GetCount();
+  PanelDock::OpenPanel<YuanBaoShopPanel>();
+  play.Expect("Ept_PayYuanBao:3/Ept_Double");
+  play.Tap("Ept_PayYuanBao:3/Btn_Pay");
+  play.Tap("Btn_Take");
+  EXPECT_EQ(Owned(YuanBao), 2 * count);
+  EXPECT_EQ(SaveSystem().LoadCurrency().FirstYuanBaoPay,
+            std::vector<bool>({true, true, false, true, true, true}));
+  play.Absent("Ept_PayYuanBao:3/Ept_Double");
+  play.Expect("Ept_PayYuanBao:2/Ept_Double");
+
+  PurchaserSystem::Instance().BuyConsumable(3, {});
+  EXPECT_EQ(Owned(YuanBao), 3 * count);
 }
 
 TEST(PurchaserSystem, ThePassOnlyRunsItsCallbackAndOtherNumbersDoNothing) {
