@@ -8,10 +8,10 @@
 #include "online/shops/PurchaserSystem.h"
 #include "online/shops/YuanBaoShopPanel.h"
 #include "persistence/SaveSystem.h"
-#include "tables/shop/PropertyIapShop.h"
 #include "playtest/Playtest.h"
 #include "support/SavedGame.h"
 #include "support/TestRun.h"
+#include "tables/shop/PropertyIapShop.h"
 
 namespace wuguan {
 namespace {
