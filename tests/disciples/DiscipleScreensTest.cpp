@@ -7,6 +7,7 @@
 #include "disciples/screens/DiscipleInformationPanel.h"
 #include "disciples/screens/DisciplePopups.h"
 #include "disciples/screens/StoriesAndThingsPanel.h"
+#include "disciples/widgets/Ept_Disciple.h"
 #include "frame/data/DataManager.h"
 #include "online/adverts/ADSystem.h"
 #include "support/ScreenSample.h"
@@ -74,6 +75,20 @@ TEST_F(DiscipleJourney, TraineesBecomeANamedDiscipleAndThenFragments) {
   ASSERT_EQ(roster.size(), 1u);
   EXPECT_EQ(roster[0]->Name(), "阿,{\"<b");
   EXPECT_EQ(roster[0]->GetCareer(), PropertyDiziCareerManager::Load().Find(3));
+}
+
+TEST_F(DiscipleJourney, TheRosterPutsTheFormationFirstAndThePagesShareTheHubsGroup) {
+  for (const char* name : {"甲", "乙", "丙"})
+    AddTestDisciple({.name = name, .embattled = name == std::string("乙")});
+  auto* hub = PanelDock::OpenPanel<StoriesAndThingsPanel>();
+  std::string order;
+  for (const auto* card : play.Require("DiscipleList").GetInChildren<Ept_Disciple>())
+    order += card->GetDisciple()->Name();
+  EXPECT_EQ(order, "乙丙甲");
+  EXPECT_EQ(hub->Roster.CurentMenus().CurrentBuildings(), &hub->Roster);
+  Tap({"Btn_World"});
+  EXPECT_EQ(hub->Conversion.CurentMenus().CurrentBuildings(), &hub->World);
+  play.Absent("DiscipleList/Ept_Disciple");
 }
 
 TEST_F(DiscipleJourney, ADiscipleIsRaisedAndDismissedOnce) {
