@@ -7,6 +7,7 @@
 #include "combat/equipment/EquipmentCompoundPanel.h"
 #include "combat/equipment/Wardrobe.h"
 #include "combat/insight/AddZhenyiLearnPanel.h"
+#include "combat/insight/DrawLifeExperiencePanel.h"
 #include "combat/insight/DrawPanel.h"
 #include "combat/insight/MysteryMenPanel.h"
 #include "combat/insight/ZhenYiExchangePanel.h"
@@ -18,6 +19,7 @@
 #include "combat/skills/SkillGetPanel.h"
 #include "combat/skills/SkillUpdatePanel.h"
 #include "disciples/roster/DiscipleSystem.h"
+#include "engine/audio/Mixer.h"
 #include "engine/system/Seam.h"
 #include "frame/data/DataManager.h"
 #include "playtest/Script.h"
@@ -287,6 +289,24 @@ TEST(MysteryMenPanel, CardsAreBoughtAndDrawnAndLeavingInMidDrawLosesNone) {
   EXPECT_EQ(CardsOwned(), 12);
   EXPECT_EQ(Owned(YuanBao), ingots - ZhenyiShop::kTenPrice - ZhenyiShop::kOnePrice);
   EXPECT_EQ(std::ssize(ZhenyiShop::Offers()), ZhenyiShop::kOffers - 1);
+}
+
+TEST(DrawLifeExperiencePanel, TheSpareRoutineSoundsTenTimesAFifthOfASecondApart) {
+  Playtest play;
+  play.Enter();
+  PanelDock::OpenPanel<MysteryMenPanel>();
+  play.Tap("MysteryMenPanel/Btn_Draw");
+  auto& draw = play.Require("MysteryMenPanel/DrawLifeExperiencePanel").Bind<DrawLifeExperiencePanel>();
+  int sounds = 0;
+  const Scope listening;
+  Mixer::Current().started.Listen(listening.Life(),
+                                  [&](std::string_view clip) { sounds += clip == "Music_DrawZhenYi"; });
+  Routine::Start(draw.Life(), draw.PlayDrawSounds());
+  EXPECT_EQ(sounds, 1);
+  play.Wait(0.9);
+  EXPECT_EQ(sounds, 5);
+  play.Wait(2);
+  EXPECT_EQ(sounds, 10);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "disciples/screens/DiscipleInformationPanel.h"
 #include "disciples/screens/DisciplePopups.h"
 #include "disciples/screens/StoriesAndThingsPanel.h"
+#include "disciples/widgets/Ept_Disciple.h"
 #include "frame/data/DataManager.h"
 #include "online/adverts/ADSystem.h"
 #include "support/ScreenSample.h"
@@ -74,6 +75,52 @@ TEST_F(DiscipleJourney, TraineesBecomeANamedDiscipleAndThenFragments) {
   ASSERT_EQ(roster.size(), 1u);
   EXPECT_EQ(roster[0]->Name(), "阿,{\"<b");
   EXPECT_EQ(roster[0]->GetCareer(), PropertyDiziCareerManager::Load().Find(3));
+}
+
+TEST_F(DiscipleJourney, TheRosterPutsTheFormationFirstAndThePagesShareTheHubsGroup) {
+  for (const char* name : {"甲", "乙", "丙"})
+    AddTestDisciple({.name = name, .embattled = name == std::string("乙")});
+  auto* hub = PanelDock::OpenPanel<StoriesAndThingsPanel>();
+  std::string order;
+  for (const auto* card : play.Require("DiscipleList").GetInChildren<Ept_Disciple>())
+    order += card->GetDisciple()->Name();
+  EXPECT_EQ(order, "乙丙甲");
+  EXPECT_EQ(hub->Roster.CurentMenus().CurrentBuildings(), &hub->Roster);
+  Tap({"Btn_World"});
+  EXPECT_EQ(hub->Conversion.CurentMenus().CurrentBuildings(), &hub->World);
+  play.Absent("DiscipleList/Ept_Disciple");
+}
+
+TEST_F(DiscipleJourney, TheDetailScreenShowsRankLuckStarsAndSkillSlots) {
+  struct Case {
+    int level, realm;
+    float luck;
+    std::string_view rank, perfectPlay, star;
+    int stars, openSlots;
+  };
+  for (const Case& c :
+       {Case{2, 0, 0, "", " 0.0%", "", 0, 0}, Case{3, 4, 50, "內門弟子", " 33.3%", "Img_Star1", 4, 1},
+        Case{5, 5, 22, "首席弟子", " 18.0%", "Img_Star1", 5, 2},
+        Case{6, 7, 90, "", " 47.4%", "Img_Star2", 2, 2}}) {
+    SCOPED_TRACE(testing::Message() << "level " << c.level << ", realm " << c.realm);
+    Disciple& disciple = AddTestDisciple({.level = c.level, .realm = c.realm});
+    DiscipleData luck = disciple.GetData();
+    luck.Lucky = DataEncryptManager::StringEncoder(c.luck);
+    disciple.TakeUpDailyReset(luck);
+    PanelDock::OpenPanel<DiscipleInformationPanel>({&disciple});
+
+    c.rank.empty() ? play.Absent("Text_DiscipleLevel") : play.Expect("Text_DiscipleLevel", c.rank);
+    play.Expect("Text_Yun", c.perfectPlay);
+    const Node stars = play.Require("DiscipleInformationPanel/Stars");
+    EXPECT_EQ(stars.ChildCount(), c.stars);
+    for (const Node& star : stars.Children()) EXPECT_EQ(Image(star).GetSprite(), Sprite::Find(c.star));
+    for (int slot = 1; slot <= 3; ++slot) {
+      const std::string path = fmt::format("Ept_Skill{}/", slot);
+      slot <= c.openSlots ? play.Expect(path + "Img_Plus") : play.Expect(path + "Img_Lock");
+    }
+    Tools::CloseAllPanel();
+    DiscipleSystem::Instance().RemoveDisciple(disciple);
+  }
 }
 
 TEST_F(DiscipleJourney, ADiscipleIsRaisedAndDismissedOnce) {

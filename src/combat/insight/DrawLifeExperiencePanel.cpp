@@ -60,6 +60,13 @@ bool DrawLifeExperiencePanel::DrawTenTimes() {
   return true;
 }
 
+Routine DrawLifeExperiencePanel::PlayDrawSounds() {
+  for (int card = 0; card < ZhenyiShop::kTenCards; ++card) {
+    PlayDrawSound();
+    co_await Wait(kCardInterval);
+  }
+}
+
 void DrawLifeExperiencePanel::Reveal(const RowList<PropertyZhenYi>& cards, const Node& group, float seconds) {
   TextRefresh();
   EnableDraws(false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/tween/Routine.h"
 #include "frame/ui/UIElement.h"
 #include "tables/RowList.h"
 
@@ -17,6 +18,8 @@ class DrawLifeExperiencePanel : public UIElement {
   // False when the ingots are short.
   bool DrawOnce();
   bool DrawTenTimes();
+  // The ten-draw's sounds as a routine: the draw itself plays them from a timed task.
+  Routine PlayDrawSounds();
 
  private:
   void Awake() override;

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "frame/ui/IPanelMenus.h"
+#include "disciples/widgets/IPanelDisciple.h"
 
 namespace wuguan {
 
 // The page on which trainees are turned into a disciple.
-class DiscipleTransPanel : public IPanelMenus {
+class DiscipleTransPanel : public IPanelDisciple {
  public:
-  using IPanelMenus::IPanelMenus;
+  using IPanelDisciple::IPanelDisciple;
 
  private:
   void Awake() override;

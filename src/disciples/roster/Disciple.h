@@ -124,6 +124,9 @@ class Disciple {
   bool UpdateJingJie();
 
   // Travelling. False from StartYouLi when no travel is left today, and from HasYouLiFinal while still away.
+  // ResumeYouLi picks the travel up when the disciple comes into the hall; one who was already home when the
+  // game closed is shown home again, and that homecoming is not counted twice.
+  void ResumeYouLi();
   bool StartYouLi();
   bool HasYouLiFinal();
   // Calls a disciple home who is away; does nothing to any other.
@@ -133,8 +136,8 @@ class Disciple {
   const PropertyYouLiWorldRelation* GetYouLiProperty() const;
 
  private:
-  // A change to one of the two states at home is a homecoming.
-  void SetYLState(YouLiState state);
+  // A change to one of the two states at home is a homecoming, and is counted unless it is only shown again.
+  void SetYLState(YouLiState state, bool counted = true);
   void Save() const;
   void RemoveBase(EquipmentType kind);
 

@@ -14,7 +14,7 @@ void DisciplePanel::Awake() {
 }
 
 void DisciplePanel::RefreshDisciples() const {
-  const Node list = Find("DiscipleList");
+  const Node list = all_.Self().Find("DiscipleList");
   const std::vector<Disciple*> disciples = DiscipleSystem::Instance().GetDisciples();
   FactoryManager::RecycleAllChild(list);
   for (Disciple* disciple : disciples)

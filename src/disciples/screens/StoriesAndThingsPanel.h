@@ -2,21 +2,41 @@
 
 #include "disciples/recruiting/DiscipleTransPanel.h"
 #include "disciples/travel/WorldPanel.h"
+#include "disciples/widgets/IPanelDisciple.h"
 #include "disciples/widgets/Popup.h"
 #include "frame/ui/PanelKit.h"
 
 namespace wuguan {
 
+// The roster's lists. Only the whole roster is shown; the lists by size are kept for a larger roster.
+struct AllDisciples : IPanelBuildings {
+  using IPanelBuildings::IPanelBuildings;
+};
+
+struct ThreeDisciples : IPanelBuildings {
+  using IPanelBuildings::IPanelBuildings;
+};
+
+struct FourDisciples : IPanelBuildings {
+  using IPanelBuildings::IPanelBuildings;
+};
+
+struct FiveDisciples : IPanelBuildings {
+  using IPanelBuildings::IPanelBuildings;
+};
+
 // The page of the roster: one card a disciple, those of the formation first.
-class DisciplePanel : public IPanelMenus {
+class DisciplePanel : public IPanelDisciple {
  public:
-  using IPanelMenus::IPanelMenus;
+  using IPanelDisciple::IPanelDisciple;
 
   void RefreshDisciples() const;
 
  private:
   void Awake() override;
   void OnOpen() override { RefreshDisciples(); }
+
+  AllDisciples& all_ = Find("AllDisciples").Bind<AllDisciples>();
 };
 
 struct StoriesAndThingsPanelData {

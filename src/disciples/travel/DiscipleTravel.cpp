@@ -45,6 +45,13 @@ const PropertyYouLiWorldRelation* DrawTravel() {
 
 }  // namespace
 
+void Disciple::ResumeYouLi() {
+  const bool travelling = GetYouLiProperty();
+  if (travelling && discipleData_.YouLiBackTime == 0) return SetYLState(YouLiState::Waiting, false);
+  if (!travelling && discipleData_.YouLiRemindTime <= 0) return SetYLState(YouLiState::WaitNoTime, false);
+  travelling ? HasYouLiFinal() : StartYouLi();
+}
+
 bool Disciple::StartYouLi() {
   DiscipleData& record = discipleData_;
   const PropertyYouLiWorldRelation* travel = record.YouLiRemindTime > 0 ? DrawTravel() : nullptr;
@@ -69,6 +76,8 @@ bool Disciple::HasYouLiFinal() {
     yLState_ = YouLiState::YouLi;
     return false;
   }
+  discipleData_.YouLiBackTime = 0;
+  Save();
   SetYLState(YouLiState::Waiting);
   return true;
 }
@@ -91,10 +100,10 @@ const PropertyYouLiWorldRelation* Disciple::GetYouLiProperty() const {
              : PropertyYouLiWorldRelationManager::Load().Find(discipleData_.YouLiID);
 }
 
-void Disciple::SetYLState(YouLiState state) {
+void Disciple::SetYLState(YouLiState state, bool counted) {
   yLState_ = state;
   TravelSystem::Instance().PlaceWalker(*this);
-  if (state != YouLiState::YouLi) TaskCounter::Refresh(TaskType::DiscipleTravelFinal);
+  if (state != YouLiState::YouLi && counted) TaskCounter::Refresh(TaskType::DiscipleTravelFinal);
 }
 
 }  // namespace wuguan

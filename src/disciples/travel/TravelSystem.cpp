@@ -73,9 +73,7 @@ std::vector<PropertyType> TravelSystem::Collect(const std::string& discipleId, b
   return paid;
 }
 
-void TravelSystem::Resume(Disciple& disciple) {
-  disciple.GetYouLiProperty() ? disciple.HasYouLiFinal() : disciple.StartYouLi();
-}
+void TravelSystem::Resume(Disciple& disciple) { disciple.ResumeYouLi(); }
 
 void TravelSystem::Forget(const Disciple& disciple) {
   RemoveWalker(disciple, false);

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "frame/ui/IPanelMenus.h"
+#include "disciples/widgets/IPanelDisciple.h"
 
 namespace wuguan {
 
 // The map of the seven regions, with a marker for every disciple who is away.
-class WorldPanel : public IPanelMenus {
+class WorldPanel : public IPanelDisciple {
  public:
-  using IPanelMenus::IPanelMenus;
+  using IPanelDisciple::IPanelDisciple;
 
   void Refresh() const;
 

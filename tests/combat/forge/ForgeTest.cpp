@@ -120,6 +120,8 @@ TEST(Forge, OreIsCollectedPiecesAreCastAcrossARestartAndTheDigLeadsDown) {
   GoToForge(play, 1);
   GoToForge(play, 3600);
   RunScript(play, R"(
+    tap Btn_CompoundPupple
+    tap EquipmentCompoundPanel/Btn_Close
     tap Btn_cWarehouse
     tap Btn_AdGet
     until RewardDetailPanel

@@ -2,13 +2,16 @@
 
 #include "disciples/travel/TravelSystem.h"
 #include "disciples/travel/YouLiPanel.h"
+#include "engine/system/Seam.h"
 #include "frame/data/DataManager.h"
 #include "frame/data/GameQueries.h"
 #include "frame/ui/PanelDock.h"
 #include "persistence/seams/TaskCounter.h"
 #include "playtest/Script.h"
+#include "progress/tasks/TaskSystem.h"
 #include "support/ScreenSample.h"
 #include "support/TestDisciple.h"
+#include "tables/ExcelSystem.h"
 #include "tables/travel/PropertyYouLiWorldRelation.h"
 
 namespace wuguan {
@@ -87,6 +90,40 @@ TEST_F(Travels, TheyEndWhileTheGameIsClosedAndBeginAgainAtMidnight) {
   Runtime::Current().Clock().Advance(86400);
   play.Wait(61);
   EXPECT_EQ(Traveller().YLState(), State::YouLi);
+}
+
+// Stands in for the tasks of one run and counts the homecomings that it is told of.
+struct Homecomings : ITaskCounter {
+  Homecomings() {
+    TaskSystem::Instance();
+    Seam<ITaskCounter>::Connect(*this, scope.Life());
+  }
+  void Refresh(TaskType type, int value, int) override {
+    if (type == TaskType::DiscipleTravelFinal) count += value;
+  }
+  int count = 0;
+  Scope scope;
+};
+
+TEST_F(Travels, AHomecomingIsCountedOnceHoweverOftenTheGameStarts) {
+  const auto countStart = [this](double secondsAway) {
+    play.Away(secondsAway);
+    const Homecomings told;
+    RunScript(play, "enter\ntap Btn_Right\nwait 1");
+    return told.count;
+  };
+  AddTestDisciple();
+  EXPECT_EQ(countStart(ExcelSystem::GetConstFloat(ConstType::YouLiCostTime) + 60), 1);
+  EXPECT_EQ(Traveller().YLState(), State::Waiting);
+  EXPECT_EQ(countStart(60), 0);
+
+  while (Traveller().YLState() == State::Waiting) {
+    TravelSystem::Collect(Traveller().ID(), false);
+    Traveller().YouLiFinalImmediately();
+  }
+  EXPECT_EQ(countStart(60), 0);
+  EXPECT_EQ(Traveller().YLState(), State::WaitNoTime);
+  play.Expect("YouLiDisciple");
 }
 
 TEST_F(Travels, AnEncounterAndATaskAreCollectedByTouch) {

@@ -29,7 +29,9 @@ void CastSwordMountainPanel::Init() {
   Seam<IForgeDisplay>::Connect(*this, Life());
   OnLandmark("Btn_cWarehouse", [] { PanelKit::OpenPanel<MineHangUpPanel>(); });
   OnLandmark("Btn_Cast", [] { PanelKit::OpenPanel<CastPanel>(); });
-  OnLandmark("Btn_Compound", [] { PanelKit::OpenPanel<EquipmentCompoundPanel>(); });
+  const auto openAnvil = [] { PanelKit::OpenPanel<EquipmentCompoundPanel>(); };
+  OnLandmark("Btn_Compound", openAnvil);
+  OnClick("Btn_CompoundPupple", openAnvil);
   OnLandmark("Btn_GoldenMiner", OpenMineGame);
   OnClick("Btn_MineGame", OpenMineGame);
 
