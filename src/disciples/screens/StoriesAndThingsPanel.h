@@ -8,7 +8,7 @@
 
 namespace wuguan {
 
-// The roster's lists. Only the whole roster is shown; the lists by size are kept for a larger roster.
+// The roster's lists: the whole roster, and lists of three, four and five that no tab opens.
 struct AllDisciples : IPanelBuildings {
   using IPanelBuildings::IPanelBuildings;
 };
