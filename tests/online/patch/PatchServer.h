@@ -5,6 +5,8 @@
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
+#include <chrono>
 #include <map>
 #include <string>
 #include <vector>
@@ -24,6 +26,8 @@ class PatchServer {
       }
     });
   }
+
+  static constexpr std::chrono::milliseconds kReadingTime{300};
 
   std::string Url() const { return fmt::format("http://127.0.0.1:{}/", server_.serverPort()); }
 
@@ -51,9 +55,12 @@ class PatchServer {
     }
     const std::string head =
         fmt::format("HTTP/1.1 {}\r\nContent-Length: {}\r\nConnection: close\r\n\r\n", status, body.size());
-    if (manner == Manner::CutsOffHalfWay) body.resize(body.size() / 2);
-    client.write(QByteArray::fromStdString(head + body));
-    client.disconnectFromHost();
+    client.write(QByteArray::fromStdString(
+        head + body.substr(0, manner == Manner::CutsOffHalfWay ? body.size() / 2 : body.size())));
+    if (manner != Manner::CutsOffHalfWay) return client.disconnectFromHost();
+    // A busy client may hear of the closed connection before it has read what came first, and then keeps
+    // nothing.
+    QTimer::singleShot(kReadingTime, &context_, [&client] { client.disconnectFromHost(); });
   }
 
   QTcpServer server_;
