@@ -25,7 +25,7 @@ Item {
         Picture { objectName: "Img_Enemy" + line.stat + "PerfectPlay"; x: 242; y: 1; sprite: "Battle_Perfect" }
     }
     component Counter: Label { row: "Battle.Counter"; y: 152; width: 124; height: 30; size: Theme.smallSize; centred: true; color: Theme.vermilion }
-    component Verdict: Picture { y: 60; width: 68; height: 68 }
+    component Verdict: Picture { row: "Verdict"; y: 60; width: 68; height: 68 }
 
     width: 710; height: 198
 
