@@ -28,8 +28,8 @@ const defeat = (character) => at(0, 0, squareSeal(character, '#6f6a62'), 0.86, -
 export const pictures = [
   ...effects.map((seal, index) => sealPicture(`Skill_${index + 1}`, 110, seal)),
   ...elements.map(([character, colour], index) => sealPicture(`WuXing_${index + 1}`, 64, roundSeal(character, colour))),
-  sealPicture('img_wai', 64, squareSeal('外', wai)), sealPicture('img_nei', 64, squareSeal('内', nei)),
-  sealPicture('img_qing', 64, squareSeal('轻', qing)),
+  ...[['wai', '外', '外', wai], ['nei', '内', '內', nei], ['qing', '轻', '輕', qing]].flatMap(([name, simplified, traditional, colour]) => [
+    sealPicture(`img_${name}_CN`, 64, squareSeal(simplified, colour)), sealPicture(`img_${name}_TN`, 64, squareSeal(traditional, colour))]),
   sealPicture('img_win_CN', 140, victory('胜')), sealPicture('img_win_TN', 140, victory('勝')),
   sealPicture('img_lose_CN', 140, defeat('败')), sealPicture('img_lose_TN', 140, defeat('敗')),
   sealPicture('img_working', 72, squareSeal('勤', jade)), sealPicture('img_resting', 72, squareSeal('歇', indigo)),
