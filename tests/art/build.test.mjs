@@ -34,6 +34,14 @@ test('writes lower-case sprites with their index, and removes stale ones', (cont
   assert.equal(readFileSync(join(out, 'sprites/card.png')).readUInt32BE(pngWidthOffset), 60);
 });
 
+test('draws a lettered picture once in each script', (context) => {
+  const { out, build } = workshop(context);
+  const sign = `'<text x="1">书院</text><text x="2">风</text>'`;
+  assert.equal(build(`export const pictures = [picture('Sign', { body: ${sign}, traditional: '书書风風' })];`).status, 0);
+  assert.deepEqual(readdirSync(join(out, 'sprites')).sort(), ['index.tsv', 'sign_cn.png', 'sign_tn.png']);
+  assert.notDeepEqual(readFileSync(join(out, 'sprites/sign_cn.png')), readFileSync(join(out, 'sprites/sign_tn.png')));
+});
+
 test('fails on a fault, naming it and its file', (context) => {
   const { build } = workshop(context);
   const cases = [
@@ -42,6 +50,8 @@ test('fails on a fault, naming it and its file', (context) => {
     [`export const pictures = [picture('card', { body: '<g>' })];`, /"card"/],
     [`export const figures = [{ name: 'hen', parts: [{ name: 'body', sprite: 'egg' }] }];`, /missing sprite "egg"/],
     [`export const figures = [{ name: 'hen', clips: { peck: { tracks: [{ part: 'beak', channel: 'y' }] } } }];`, /missing part "beak"/],
+    [`export const pictures = [picture('sign', { body: '<text>书</text>', traditional: '书書风風' })];`, /no "风" written/],
+    [`export const pictures = [picture('sign', { body: '<text>书</text>', traditional: '书' })];`, /pairs of characters/],
   ];
   for (const [source, complaint] of cases) {
     const { status, stderr } = build(source);

@@ -117,6 +117,18 @@ TEST_F(TableImportTest, ABadCellIsNamedByFileLineAndColumnAndGivesNoAssets) {
   }
 }
 
+TEST_F(TableImportTest, ALetteredPictureNeedsItsSpriteInBothScripts) {
+  ASSERT_FALSE(sources.LetteredImages.Lines.empty());
+  TsvLine& line = sources.LetteredImages.Lines[0];
+  line.Cells.push_back("title_feng");  // drawn in one script only, without the suffixes
+  EXPECT_THAT(Import(),
+              testing::UnorderedElementsAre(
+                  testing::AllOf(HasSubstr(fmt::format("images.tsv:{}:{}", line.Number, line.Cells.size())),
+                                 HasSubstr("no sprite 'title_feng_CN'")),
+                  HasSubstr("no sprite 'title_feng_TN'")));
+  EXPECT_TRUE(assets.empty());
+}
+
 TEST_F(TableImportTest, MisnamedColumnsAndSheetsAreFaults) {
   SheetOf("Kungfu").Lines[0].Cells[0] = "Id";
   SheetOf("Gift").Lines[1].Cells.resize(9, "1");

@@ -18,14 +18,14 @@ Item {
                 Rectangle { objectName: "Img_Enemy" + line.stat; height: 30; radius: 5; color: Theme.vermilion; transformOrigin: Item.TopLeft }
             }
         }
-        Picture { anchors.centerIn: parent; width: 40; height: 40; sprite: "img_" + line.stat }
+        Picture { anchors.centerIn: parent; width: 40; height: 40; row: "StatSeal_" + line.stat }
         Label { objectName: "Text_My" + line.stat; x: 12; height: 36; size: 26; outlined: true }
         Label { objectName: "Text_Enemy" + line.stat; anchors { right: parent.right; rightMargin: 12 } height: 36; size: 26; outlined: true }
         Picture { objectName: "Img_My" + line.stat + "PerfectPlay"; x: 106; y: 1; sprite: "Battle_Perfect" }
         Picture { objectName: "Img_Enemy" + line.stat + "PerfectPlay"; x: 242; y: 1; sprite: "Battle_Perfect" }
     }
     component Counter: Label { row: "Battle.Counter"; y: 152; width: 124; height: 30; size: Theme.smallSize; centred: true; color: Theme.vermilion }
-    component Verdict: Picture { y: 60; width: 68; height: 68 }
+    component Verdict: Picture { row: "Verdict"; y: 60; width: 68; height: 68 }
 
     width: 710; height: 198
 

@@ -1,6 +1,7 @@
 #include "combat/battle/FighterHead.h"
 
 #include "combat/battle/FighterLook.h"
+#include "frame/kit/MyImage.h"
 
 namespace wuguan {
 
@@ -25,7 +26,7 @@ void FighterHead::SetGrey(bool grey) const {
 
 void ShowVerdict(const Image& stamp, bool won) {
   stamp.SetActive(true);
-  stamp.SetSprite(won ? "img_win" : "img_lose");
+  MyImage(stamp).ChangeSprite(won ? 0 : 1);
   stamp.SetGrey(!won);
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "frame/kit/UIImageManager.h"
 #include "tables/disciples/PropertyDiZiName.h"
 
 namespace wuguan {
@@ -53,8 +54,8 @@ std::string FighterLook::Body() const {
 }
 
 std::string FighterLook::StatIcon(Stat stat) {
-  static constexpr ByStat<const char*> kIcons = {"img_wai", "img_nei", "img_qing"};
-  return kIcons[stat];
+  static constexpr ByStat<const char*> kSeals = {"StatSeal_Wai", "StatSeal_Nei", "StatSeal_Qing"};
+  return UIImageManager::Get().Row(kSeals[stat]).Sprite(0);
 }
 
 }  // namespace wuguan

@@ -17,6 +17,7 @@ class FighterLook {
   std::string Body() const;
 
   static std::string ElementIcon(int element) { return "WuXing_" + std::to_string(element); }
+  // The seal of a stat, lettered in the display language.
   static std::string StatIcon(Stat stat);
 
  private:

@@ -40,8 +40,8 @@ Item {
         Score { objectName: "Text_EnemyScore"; x: 377; color: "#ffab91" }
         BuffStrip { objectName: "Trans_MyRoundBuff"; x: 16; y: 130 }
         BuffStrip { objectName: "Trans_EnemyRoundBuff"; x: 518; y: 130; rivals: true }
-        Picture { objectName: "Img_MyResult"; visible: false; x: 90; y: 116 }
-        Picture { objectName: "Img_EnemyResult"; visible: false; x: 520; y: 116 }
+        Picture { objectName: "Img_MyResult"; row: "Verdict"; visible: false; x: 90; y: 116 }
+        Picture { objectName: "Img_EnemyResult"; row: "Verdict"; visible: false; x: 520; y: 116 }
         Picture {
             objectName: "Ept_RoundMask"
             x: 290; y: 126

@@ -27,7 +27,7 @@ Item {
             Label { objectName: "Text_" + master.side + "Blow"; row: "Duel.Blow"; y: 84; width: parent.width; height: 52; size: 32; centred: true }
         }
         Picture { objectName: "Img_" + master.side + "PerfectPlay"; visible: false; x: 94; y: 300; sprite: "Duel_Perfect" }
-        Picture { objectName: "Img_" + master.side + "WinOrLose"; visible: false; x: 108; y: 150 }
+        Picture { objectName: "Img_" + master.side + "WinOrLose"; row: "Verdict"; visible: false; x: 108; y: 150 }
     }
 
     ArenaScene {

@@ -14,7 +14,7 @@ Item {
             state: "selected"
             Picture { x: 192; y: 10; sprite: "ui_check" }
         }
-        Picture { objectName: "Img_Buff"; x: 72; y: 26; width: 120; height: 120 }
+        Picture { objectName: "Img_Buff"; row: "LadderBuff"; x: 72; y: 26; width: 120; height: 120 }
         Label { objectName: "Text_Buff"; row: "Ladder.Buff"; y: 152; width: parent.width; height: 90; size: 32; centred: true }
     }
 }

@@ -13,6 +13,8 @@ NAMED_ENUM(EventType, GestureButtonAddListener, ThingsAdapt, ChangeMoney, Change
            RefreshRecentTime);
 
 // The event hub: a broadcast calls the event's listeners at once, in the order they were added.
+// Every listener takes no arguments, so one of another kind does not compile and the hub needs no check of
+// kinds while it runs.
 class EventCenter {
  public:
   using ListenerId = int;

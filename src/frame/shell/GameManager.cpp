@@ -98,8 +98,8 @@ void GameManager::OpenHall() {
   canvas_.Find("TopUI").SetAsLastSibling();
   DiscipleSystem::Instance().EnterHall();
   BrisvaneMartialClubGameManager::Init(hall);
-  UnlockSystem::Instance();
   GuideSystem::Instance();
+  UnlockSystem::Instance();
   AnalysisSystem::Instance();
 }
 

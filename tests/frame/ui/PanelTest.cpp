@@ -4,6 +4,7 @@
 #include "frame/kit/AudioManager.h"
 #include "frame/kit/Language.h"
 #include "frame/kit/MoveScrollRect.h"
+#include "frame/kit/MyImage.h"
 #include "frame/ui/CanvasFit.h"
 #include "frame/ui/GameToolsSystem.h"
 #include "frame/ui/IButtonGroup.h"
@@ -172,6 +173,20 @@ TEST(Texts, ANumberPicksAVariantOrBecomesTheArgumentOfTheFirst) {
   SetDisplayLanguage(Language::SimplifiedChinese);
   EXPECT_EQ(row.Format({""}, 0), "级");
   EXPECT_EQ(row.Format({"!"}, 7), "7级");
+}
+
+TEST(Texts, ALetteredPictureShowsItsVariantInTheLanguageOfItsMaking) {
+  TestStage test;
+  const auto spriteOf = [](const Node& node) { return Image(node).GetSprite()->name; };
+  const Node traditional = test.Add("Ept_PKSkipResult").Find("Img_MyWinOrLose");
+  EXPECT_EQ(spriteOf(traditional), "img_win_tn");
+
+  SetDisplayLanguage(Language::SimplifiedChinese);
+  EXPECT_EQ(spriteOf(traditional), "img_win_tn");
+  MyImage(traditional).ChangeSprite(1);
+  EXPECT_EQ(spriteOf(traditional), "img_lose_cn");
+  EXPECT_THROW(MyImage(traditional).ChangeSprite(2), std::out_of_range);
+  EXPECT_EQ(spriteOf(traditional), "img_lose_cn");
 }
 
 TEST(Texts, ToolsLayOutTimesAndColumns) {

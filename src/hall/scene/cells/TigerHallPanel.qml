@@ -2,7 +2,7 @@ import QtQuick
 import Engine
 
 HallCell {
-    backdrop: "Place_TigerHall"
+    backdropRow: "Place_TigerHall"
     lockRow: "HallCell.Text_Lock"
 
     Item {

@@ -74,7 +74,6 @@ void LadderBuffs(Checker& check) {
   buffs.Positive(kinds);
   buffs.InRange({"Score"}, 1, 1);
   buffs.Weighs("Percent");
-  check.RequireSprites(buffs, "ID", "DailyChallengeBuff_");
   for (const auto& buff : buffs) {
     const auto isFilled = [&](std::string_view kind) { return !buff.Cell(buffs.NumberOf(kind)).empty(); };
     buffs.Require(std::ranges::count_if(kinds, isFilled) == 1, buff, "WaiBai",
