@@ -15,10 +15,10 @@ function workshop(context) {
   context.after(() => rmSync(folder, { recursive: true }));
   mkdirSync(join(folder, 'art'));
   const out = join(folder, 'out');
-  const build = (source) => {
+  const build = (source, ...converter) => {
     writeFileSync(join(folder, 'art', 'sample.mjs'), `import { glyph } from '${new URL('ink.mjs', tools)}';
       const picture = (name, more) => ({ name, width: 40, height: 20, body: '', ...more }); ${source}`);
-    return spawnSync(process.execPath, [fileURLToPath(new URL('build.mjs', tools)), out, folder],
+    return spawnSync(process.execPath, [fileURLToPath(new URL('build.mjs', tools)), out, folder, ...converter],
       { encoding: 'utf8', env: { ...process.env, XDG_CACHE_HOME: folder } });
   };
   return { out, build };
@@ -32,6 +32,23 @@ test('writes lower-case sprites with their index, and removes stale ones', (cont
   assert.equal(readFileSync(join(out, 'sprites/index.tsv'), 'utf8'), 'card\t40\t20\t1\t2\t3\t4\n');
   const pngWidthOffset = 16;
   assert.equal(readFileSync(join(out, 'sprites/card.png')).readUInt32BE(pngWidthOffset), 60);
+});
+
+test('draws a traditional twin of a picture whose lettering changes, and of no other', (context) => {
+  const { out, build } = workshop(context);
+  const converter = [process.execPath, '-e', `process.stdin.on('data', (lines) =>
+    process.stdout.write(String(lines).replaceAll('马', '馬')))`];
+  const source = `import { text } from '${new URL('ink.mjs', tools)}';
+    export const pictures = [picture('Horse', { body: text(20, 10, '马步', 16) }),
+      picture('Dot', { body: text(20, 10, '日月', 16) }), picture('Blank')];`;
+  assert.equal(build(source, ...converter).status, 0);
+  assert.deepEqual(readdirSync(join(out, 'sprites')).sort(),
+    ['blank.png', 'dot.png', 'horse.png', 'horse.tn.png', 'index.tsv']);
+  assert.notDeepEqual(readFileSync(join(out, 'sprites/horse.tn.png')), readFileSync(join(out, 'sprites/horse.png')));
+  assert.match(readFileSync(join(out, 'sprites/index.tsv'), 'utf8'), /^horse\.tn\t40\t20\t/m);
+
+  const failing = [process.execPath, '-e', 'process.exit(3)'];
+  assert.equal(build(source, ...failing).status, 1);
 });
 
 test('fails on a fault, naming it and its file', (context) => {
