@@ -20,4 +20,18 @@ void SetDisplayLanguage(Language language) {
   Sprite::PreferScript(language == Language::TraditionalChinese ? "tn" : "");
 }
 
+std::string ShownCodeWords(std::string_view text) {
+  std::string shown(text);
+  if (DisplayLanguage() == Language::SimplifiedChinese) return shown;
+  static constexpr std::pair<std::string_view, std::string_view> kTraditional[] = {
+      {"单", "單"}, {"双", "雙"}, {"内", "內"}, {"轻", "輕"}};
+  for (const auto& [simplified, traditional] : kTraditional) {
+    for (std::size_t at = shown.find(simplified); at != std::string::npos; at = shown.find(simplified, at)) {
+      shown.replace(at, simplified.size(), traditional);
+      at += traditional.size();
+    }
+  }
+  return shown;
+}
+
 }  // namespace wuguan
