@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "engine/system/Text.h"
 #include "frame/kit/Language.h"
+#include "frame/kit/UITextManager.h"
 #include "frame/ui/PanelDock.h"
+#include "import/TestTranslator.h"
 #include "persistence/SaveSystem.h"
 #include "support/ScreenSample.h"
 
@@ -15,6 +18,34 @@ std::vector<std::string> ScreenNames() {
   return {names.begin(), names.end()};
 }
 
+// Characters of the texts that become another one when made traditional on their own, and that no traditional
+// text uses: in a traditional screen, any of them is simplified text that slipped through.
+const std::set<std::string, std::less<>>& SimplifiedOnly() {
+  static const std::set<std::string, std::less<>> characters = [] {
+    std::set<std::string, std::less<>> simplified, traditional;
+    const UITextManager& texts = UITextManager::Get();
+    for (const auto* rows : {&texts.FixedText, &texts.ExcelText}) {
+      for (const UIText& text : *rows) {
+        for (const std::string& variant : text.SimplifiedChineses) {
+          for (const std::string_view character : CodePoints(variant)) simplified.emplace(character);
+        }
+        for (const std::string& variant : text.TraditionalChineses) {
+          for (const std::string_view character : CodePoints(variant)) traditional.emplace(character);
+        }
+      }
+    }
+    Faults faults;
+    const Translator translator = TestTranslator("", faults);
+    std::set<std::string, std::less<>> only;
+    for (const std::string& character : simplified) {
+      const bool changes = translator.Traditional(character, {}, faults) != character;
+      if (changes && !traditional.contains(character)) only.insert(character);
+    }
+    return only;
+  }();
+  return characters;
+}
+
 void ExpectSoundTexts(const Node& screen) {
   Stage::Current().LayOut();
   for (const Node& node : Playtest::ShownBelow(screen)) {
@@ -23,6 +54,11 @@ void ExpectSoundTexts(const Node& screen) {
     const std::string what = fmt::format("{}/{} {}", label.Parent().Name(), label.Name(), label.Row());
     EXPECT_FALSE(label.Overflows()) << what << " overflows with: " << label.GetText();
     EXPECT_FALSE(!label.Row().empty() && label.GetText().empty()) << what << " was never filled";
+    if (DisplayLanguage() == Language::TraditionalChinese) {
+      const auto characters = CodePoints(label.GetText());
+      EXPECT_FALSE(std::ranges::any_of(characters, [](auto c) { return SimplifiedOnly().contains(c); }))
+          << what << " is simplified: " << label.GetText();
+    }
   }
 }
 
