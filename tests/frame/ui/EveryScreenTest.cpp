@@ -18,32 +18,40 @@ std::vector<std::string> ScreenNames() {
   return {names.begin(), names.end()};
 }
 
-// Characters of the texts that become another one when made traditional on their own, and that no traditional
-// text uses: in a traditional screen, any of them is simplified text that slipped through.
-const std::set<std::string, std::less<>>& SimplifiedOnly() {
-  static const std::set<std::string, std::less<>> characters = [] {
-    std::set<std::string, std::less<>> simplified, traditional;
+using Characters = std::set<std::string, std::less<>>;
+
+// The characters that only one script of the texts uses. A simplified one also has to become another when
+// made traditional on its own. On a screen of the other script, any of them is text that slipped through.
+struct OneScriptOnly {
+  OneScriptOnly() {
+    Characters simplified, traditional;
     const UITextManager& texts = UITextManager::Get();
+    const auto gather = [](Characters& into, const std::vector<std::string>& variants) {
+      for (const std::string& variant : variants) {
+        for (const std::string_view character : CodePoints(variant)) into.emplace(character);
+      }
+    };
     for (const auto* rows : {&texts.FixedText, &texts.ExcelText}) {
       for (const UIText& text : *rows) {
-        for (const std::string& variant : text.SimplifiedChineses) {
-          for (const std::string_view character : CodePoints(variant)) simplified.emplace(character);
-        }
-        for (const std::string& variant : text.TraditionalChineses) {
-          for (const std::string_view character : CodePoints(variant)) traditional.emplace(character);
-        }
+        gather(simplified, text.SimplifiedChineses);
+        gather(traditional, text.TraditionalChineses);
       }
     }
     Faults faults;
     const Translator translator = TestTranslator("", faults);
-    std::set<std::string, std::less<>> only;
     for (const std::string& character : simplified) {
       const bool changes = translator.Traditional(character, {}, faults) != character;
-      if (changes && !traditional.contains(character)) only.insert(character);
+      if (changes && !traditional.contains(character)) Simplified.insert(character);
     }
-    return only;
-  }();
-  return characters;
+    std::ranges::set_difference(traditional, simplified, std::inserter(Traditional, Traditional.end()));
+  }
+
+  Characters Simplified, Traditional;
+};
+
+const Characters& OtherScriptOnly() {
+  static const OneScriptOnly characters;
+  return DisplayLanguage() == Language::TraditionalChinese ? characters.Simplified : characters.Traditional;
 }
 
 void ExpectSoundTexts(const Node& screen) {
@@ -54,11 +62,9 @@ void ExpectSoundTexts(const Node& screen) {
     const std::string what = fmt::format("{}/{} {}", label.Parent().Name(), label.Name(), label.Row());
     EXPECT_FALSE(label.Overflows()) << what << " overflows with: " << label.GetText();
     EXPECT_FALSE(!label.Row().empty() && label.GetText().empty()) << what << " was never filled";
-    if (DisplayLanguage() == Language::TraditionalChinese) {
-      const auto characters = CodePoints(label.GetText());
-      EXPECT_FALSE(std::ranges::any_of(characters, [](auto c) { return SimplifiedOnly().contains(c); }))
-          << what << " is simplified: " << label.GetText();
-    }
+    const auto characters = CodePoints(label.GetText());
+    EXPECT_FALSE(std::ranges::any_of(characters, [](auto c) { return OtherScriptOnly().contains(c); }))
+        << what << " is in the other script: " << label.GetText();
   }
 }
 
