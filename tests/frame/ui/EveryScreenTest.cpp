@@ -62,9 +62,9 @@ void ExpectSoundTexts(const Node& screen) {
     const std::string what = fmt::format("{}/{} {}", label.Parent().Name(), label.Name(), label.Row());
     EXPECT_FALSE(label.Overflows()) << what << " overflows with: " << label.GetText();
     EXPECT_FALSE(!label.Row().empty() && label.GetText().empty()) << what << " was never filled";
-    const auto characters = CodePoints(label.GetText());
-    EXPECT_FALSE(std::ranges::any_of(characters, [](auto c) { return OtherScriptOnly().contains(c); }))
-        << what << " is in the other script: " << label.GetText();
+    const std::string text = label.GetText();
+    EXPECT_FALSE(std::ranges::any_of(CodePoints(text), [](auto c) { return OtherScriptOnly().contains(c); }))
+        << what << " is in the other script: " << text;
   }
 }
 
