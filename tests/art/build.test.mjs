@@ -15,10 +15,10 @@ function workshop(context) {
   context.after(() => rmSync(folder, { recursive: true }));
   mkdirSync(join(folder, 'art'));
   const out = join(folder, 'out');
-  const build = (source) => {
+  const build = (source, ...converter) => {
     writeFileSync(join(folder, 'art', 'sample.mjs'), `import { glyph } from '${new URL('ink.mjs', tools)}';
       const picture = (name, more) => ({ name, width: 40, height: 20, body: '', ...more }); ${source}`);
-    return spawnSync(process.execPath, [fileURLToPath(new URL('build.mjs', tools)), out, folder],
+    return spawnSync(process.execPath, [fileURLToPath(new URL('build.mjs', tools)), out, folder, ...converter],
       { encoding: 'utf8', env: { ...process.env, XDG_CACHE_HOME: folder } });
   };
   return { out, build };
@@ -34,12 +34,21 @@ test('writes lower-case sprites with their index, and removes stale ones', (cont
   assert.equal(readFileSync(join(out, 'sprites/card.png')).readUInt32BE(pngWidthOffset), 60);
 });
 
-test('draws a lettered picture once in each script', (context) => {
+test('draws a traditional twin of a picture whose lettering changes, and of no other', (context) => {
   const { out, build } = workshop(context);
-  const sign = `'<text x="1">书院</text><text x="2">风</text>'`;
-  assert.equal(build(`export const pictures = [picture('Sign', { body: ${sign}, traditional: '书書风風' })];`).status, 0);
-  assert.deepEqual(readdirSync(join(out, 'sprites')).sort(), ['index.tsv', 'sign_cn.png', 'sign_tn.png']);
-  assert.notDeepEqual(readFileSync(join(out, 'sprites/sign_cn.png')), readFileSync(join(out, 'sprites/sign_tn.png')));
+  const converter = [process.execPath, '-e', `process.stdin.on('data', (lines) =>
+    process.stdout.write(String(lines).replaceAll('马', '馬')))`];
+  const source = `import { text } from '${new URL('ink.mjs', tools)}';
+    export const pictures = [picture('Horse', { body: text(20, 10, '马步', 16) }),
+      picture('Dot', { body: text(20, 10, '日月', 16) }), picture('Blank')];`;
+  assert.equal(build(source, ...converter).status, 0);
+  assert.deepEqual(readdirSync(join(out, 'sprites')).sort(),
+    ['blank.png', 'dot.png', 'horse.png', 'horse.tn.png', 'index.tsv']);
+  assert.notDeepEqual(readFileSync(join(out, 'sprites/horse.tn.png')), readFileSync(join(out, 'sprites/horse.png')));
+  assert.match(readFileSync(join(out, 'sprites/index.tsv'), 'utf8'), /^horse\.tn\t40\t20\t/m);
+
+  const failing = [process.execPath, '-e', 'process.exit(3)'];
+  assert.equal(build(source, ...failing).status, 1);
 });
 
 test('fails on a fault, naming it and its file', (context) => {
@@ -50,8 +59,6 @@ test('fails on a fault, naming it and its file', (context) => {
     [`export const pictures = [picture('card', { body: '<g>' })];`, /"card"/],
     [`export const figures = [{ name: 'hen', parts: [{ name: 'body', sprite: 'egg' }] }];`, /missing sprite "egg"/],
     [`export const figures = [{ name: 'hen', clips: { peck: { tracks: [{ part: 'beak', channel: 'y' }] } } }];`, /missing part "beak"/],
-    [`export const pictures = [picture('sign', { body: '<text>书</text>', traditional: '书書风風' })];`, /no "风" written/],
-    [`export const pictures = [picture('sign', { body: '<text>书</text>', traditional: '书' })];`, /pairs of characters/],
   ];
   for (const [source, complaint] of cases) {
     const { status, stderr } = build(source);

@@ -18,7 +18,7 @@ namespace wuguan {
 namespace {
 
 Disciple* Veteran() {
-  return &AddTestDisciple({.name = "欧阳铁牛大侠", .level = 4, .realm = 7, .embattled = true});
+  return &AddTestDisciple({.name = "上官青山居士", .level = 4, .realm = 7, .embattled = true});
 }
 
 SCREEN_SAMPLE(StoriesAndThingsPanel) {

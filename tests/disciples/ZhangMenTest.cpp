@@ -3,7 +3,9 @@
 #include "disciples/master/SchoolPanels.h"
 #include "disciples/master/ZhangMenTalentPanel.h"
 #include "frame/data/DataManager.h"
+#include "frame/kit/Language.h"
 #include "persistence/SaveSystem.h"
+#include "persistence/store/RecordJson.h"
 #include "support/ScreenSample.h"
 #include "support/TestRun.h"
 #include "tables/talents/PropertyTalent.h"
@@ -59,6 +61,19 @@ TEST(ZhangMenJourney, TheHallIsRenamedAndTalentsAreLearntEquippedAndReturned) {
     play.Tap(path);
   play.Expect("Text_RemindedTalentPoints", "60");
   EXPECT_EQ(ZhangMenRules(*Master()).SchoolCost(), 100);
+}
+
+TEST(ZhangMenSystem, TheDefaultNameFollowsTheLanguageAndAChosenOneStays) {
+  TestRun run;
+  SetDisplayLanguage(Language::TraditionalChinese);
+  EXPECT_EQ(Master()->GetZhangMenData().WuGuanName, "松風武館");
+  SetDisplayLanguage(Language::SimplifiedChinese);
+  EXPECT_EQ(Master()->ShownWuGuanName(), "松风武馆");
+  ZhangMenSystem::ZhangMenData named = Master()->GetZhangMenData();
+  named.WuGuanName = "听涛馆";
+  SaveSystem().SaveZhangMenData(ToJson(named));
+  SetDisplayLanguage(Language::TraditionalChinese);
+  EXPECT_EQ(Master()->ShownWuGuanName(), "听涛馆");
 }
 
 TEST(ZhangMenSystem, ADamagedRecordIsBroughtWithinItsLimits) {

@@ -117,15 +117,13 @@ TEST_F(TableImportTest, ABadCellIsNamedByFileLineAndColumnAndGivesNoAssets) {
   }
 }
 
-TEST_F(TableImportTest, ALetteredPictureNeedsItsSpriteInBothScripts) {
+TEST_F(TableImportTest, AVariantPictureNeedsItsSprite) {
   ASSERT_FALSE(sources.LetteredImages.Lines.empty());
   TsvLine& line = sources.LetteredImages.Lines[0];
-  line.Cells.push_back("title_feng");  // drawn in one script only, without the suffixes
-  EXPECT_THAT(Import(),
-              testing::UnorderedElementsAre(
-                  testing::AllOf(HasSubstr(fmt::format("images.tsv:{}:{}", line.Number, line.Cells.size())),
-                                 HasSubstr("no sprite 'title_feng_CN'")),
-                  HasSubstr("no sprite 'title_feng_TN'")));
+  line.Cells.push_back("img_draw");  // no picture of that name
+  EXPECT_THAT(Import(), testing::ElementsAre(testing::AllOf(
+                            HasSubstr(fmt::format("images.tsv:{}:{}", line.Number, line.Cells.size())),
+                            HasSubstr("no sprite 'img_draw'"))));
   EXPECT_TRUE(assets.empty());
 }
 

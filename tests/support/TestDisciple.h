@@ -10,7 +10,7 @@
 namespace wuguan {
 
 struct TestDisciple {
-  std::string name = "林小满";
+  std::string name = "林小春";  // Names that read alike in both scripts suit every screen's sample.
   int level = 1;
   int realm = 0;
   int career = 1;

@@ -1,8 +1,10 @@
-// Usage: node tools/art/build.mjs OUT [CONTENT]
-// Writes OUT/sprites/*.png, OUT/sprites/index.tsv and OUT/figures/*.json from the content folder.
+// Usage: node tools/art/build.mjs OUT [CONTENT [CONVERTER ARGS...]]
+// Writes OUT/sprites/*.png, OUT/sprites/index.tsv and OUT/figures/*.json from the content folder. With a converter,
+// a program that turns lines of simplified Chinese into traditional, lettered pictures get their traditional twins.
 import { existsSync, mkdirSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 import { loadCatalogue } from './catalogue.mjs';
+import { programConverter, traditionalTwins } from './lettering.mjs';
 import { renderAll } from './render.mjs';
 
 /** Makes a folder hold exactly these files, and leaves alone those that are already right. */
@@ -17,10 +19,16 @@ function fillFolder(folder, files) {
   }
 }
 
-async function build(outFolder, contentFolder) {
+async function build(outFolder, contentFolder, converter, ...converterArgs) {
   if (!outFolder) throw new Error('usage: build.mjs OUT [CONTENT]');
   const { pictures, figures, faults } = await loadCatalogue(contentFolder && resolve(contentFolder));
   if (faults.length > 0) throw new Error(faults.join('\n'));
+  if (converter) {
+    for (const twin of traditionalTwins(pictures, programConverter(converter, converterArgs))) {
+      if (pictures.has(twin.name.toLowerCase())) throw new Error(`${twin.source}: "${twin.name}" is taken`);
+      pictures.set(twin.name.toLowerCase(), twin);
+    }
+  }
 
   const rendered = await renderAll(pictures);
   const sprites = new Map();

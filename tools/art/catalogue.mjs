@@ -54,27 +54,6 @@ function* figureFaults({ parts = [], skins = {}, clips = {} }, pictures) {
   }
 }
 
-/**
- * Yields the picture with its SVG. One whose lettering differs between the two scripts names in `traditional` the
- * characters that change, each followed by its traditional form ('书書经經'); it is drawn twice, as NAME_CN and
- * as NAME_TN with those characters replaced. A fault is yielded as text.
- */
-function* inEachScript(picture) {
-  const svg = svgDocument(picture);
-  if (picture.traditional === undefined) return yield { ...picture, svg };
-  const characters = [...picture.traditional];
-  if (characters.length === 0 || characters.length % 2) return yield 'needs pairs of characters in "traditional"';
-  const changes = new Map(characters.flatMap((character, index) => (index % 2 ? [] : [[character, characters[index + 1]]])));
-  const lettering = /(<text\b[^>]*>)([^<]*)(?=<\/text>)/g;
-  const written = [...svg.matchAll(lettering)].map((match) => match[2]).join('');
-  for (const character of changes.keys()) {
-    if (!written.includes(character)) yield `has no "${character}" written on it to change`;
-  }
-  const traditional = (words) => [...words].map((character) => changes.get(character) ?? character).join('');
-  yield { ...picture, name: `${picture.name}_CN`, svg };
-  yield { ...picture, name: `${picture.name}_TN`, svg: svg.replace(lettering, (_, open, words) => open + traditional(words)) };
-}
-
 /** Returns {pictures, figures, faults}; the first two map lower-case names to entries that know their source. */
 export async function loadCatalogue(contentFolder = defaultContentFolder) {
   const pictures = new Map();
@@ -93,12 +72,7 @@ export async function loadCatalogue(contentFolder = defaultContentFolder) {
       if (source.endsWith('.svg')) addPicture(readSvg(source), source);
       if (!source.endsWith('.mjs')) continue;
       const module = await import(pathToFileURL(source));
-      for (const picture of module.pictures ?? []) {
-        for (const drawn of inEachScript(picture)) {
-          if (typeof drawn === 'string') faults.push(`${source}: "${picture.name}" ${drawn}`);
-          else addPicture(drawn, source);
-        }
-      }
+      for (const picture of module.pictures ?? []) addPicture({ ...picture, svg: svgDocument(picture) }, source);
       for (const figure of module.figures ?? []) add(figures, { ...figure, source });
     } catch (error) {
       faults.push(`${source}: ${error.message}`);

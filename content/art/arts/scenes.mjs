@@ -95,8 +95,7 @@ const drawBackdrop = [
 ];
 
 const corner = path('M40 268v44h44q0-44-44-44Z', bronze);
-// The lid's character differs between the two scripts, so the chest is drawn once for each.
-const chest = (character) => [
+const chest = [
   shadow(200, 312, 190, 16),
   inked(
     path('M50 150L70 20H330L350 150Z', wood), path('M72 146L88 38H312L328 146Z', darker(vermilion, 0.35)),
@@ -105,7 +104,7 @@ const chest = (character) => [
     rect(40, 160, 320, 152, lightWood, 6), rect(32, 152, 336, 30, wood, 6), line('M40 226H360M40 270H360', wood, 2),
     corner, mirrored(corner, 200), circle(200, 232, 44, gold), circle(200, 232, 35, 'none', { strokeWidth: 2 }),
   ),
-  text(200, 232, character, 44, darkWood),
+  text(200, 232, '书', 44, darkWood),
 ];
 
 export const pictures = [
@@ -117,6 +116,5 @@ export const pictures = [
   { name: 'stall_shelf', width: 710, height: 36, body: inked(rect(3, 3, 704, 28, lightWood, 4), line('M8 12H702', lighter(lightWood), 2)) },
   { name: 'stall_sold_out', width: 156, height: 196, body: soldOut },
   { name: 'draw_backdrop', width: 750, height: 1334, body: drawBackdrop },
-  { name: 'draw_chest_CN', width: 400, height: 330, body: chest('书') },
-  { name: 'draw_chest_TN', width: 400, height: 330, body: chest('書') },
+  { name: 'draw_chest', width: 400, height: 330, body: chest },
 ];

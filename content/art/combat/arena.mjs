@@ -57,7 +57,7 @@ const wheel = all(
 );
 
 export const pictures = [
-  { ...backdrop('Place_Arena', arena), traditional: '会會点點为為' },
+  backdrop('Place_Arena', arena),
   centred('Battle_Versus', 140, 140, dot(0, 0, 58, RED) + dot(0, 0, 50, 'none', `stroke="${GOLD}"`) + glyph('crossed-swords', 0, 0, 74, PAPER, 2)),
   perfect('Battle_Perfect', '妙×1.5', 1),
   perfect('Duel_Perfect', '妙手×2', 2),

@@ -69,7 +69,7 @@ export const disciples = [
 
 const rivalColours = { hat: ['headband', 'black'], robe: ['tunic', 'plum', 'black', 'gold', 'black'] };
 
-/** Another hall's fighters: a [woman, man] pair for each career. */
+/** Another hall's fighters: a [woman, man] pair for each career, then a second pair for each. */
 export const rivals = [
   [woman({ ...rivalColours, hair: ['spiky', 'buns', 'chestnut', 'black'], face: ['keen', 'soft', 'grin'], skin: 'tan' }),
     man({ hair: ['bald', 'none'], face: ['glaring', 'fierce', 'frown', 'square'], marks: ['scar', 'stubble'], skin: 'tan', robe: ['vest', 'charcoal', 'red', 'red'], build: 'stout' })],
@@ -79,6 +79,15 @@ export const rivals = [
     man({ hair: ['combed', 'pinned', 'grey', 'teal'], face: ['sly', 'fierce', 'smirk', 'slim'], beard: 'goatee', robe: ['gown', 'teal', 'black', 'black'], prop: 'gourd', build: 'thin' })],
   [woman({ hair: ['swept', 'braid'], face: ['keen', 'level', 'frown'], hat: ['fur', 'wine'], robe: ['armour', 'wine', 'iron', 'black'], prop: 'spear' }),
     man({ hair: ['spiky', 'none'], face: ['keen', 'fierce', 'frown', 'square'], hat: ['felt', 'slate'], marks: ['eyepatch', 'stubble'], skin: 'tan', robe: ['armour', 'night', 'iron', 'red'], prop: 'axe' })],
+  // A second look for each career, so that a page of rivals seldom shows one face twice.
+  [woman({ hair: ['cropped', 'lowBun', 'black', 'orange'], face: ['glaring', 'fierce', 'grin', 'plump'], hat: ['kerchief', 'red'], skin: 'tan', robe: ['vest', 'ochre', 'black', 'red'], build: 'stout' }),
+    man({ hair: ['cropped', 'none'], face: ['dot', 'bushy', 'shout', 'square'], hat: ['headband', 'orange'], beard: 'full', skin: 'brown', robe: ['vest', 'slate', 'black', 'orange'], build: 'huge' })],
+  [woman({ hair: ['swept', 'highBun', 'black', 'white'], face: ['keen', 'level', 'smirk', 'slim'], robe: ['gown', 'snow', 'black', 'red'], prop: 'sword' }),
+    man({ hair: ['swept', 'ribboned', 'black', 'wine'], face: ['sleepy', 'level', 'flat', 'slim'], marks: ['browScar'], robe: ['gown', 'charcoal', 'red', 'red'], prop: 'sword' })],
+  [woman({ hair: ['parted', 'pinned', 'grey', 'plum'], face: ['sly', 'worried', 'smirk', 'slim'], marks: ['wrinkles'], robe: ['gown', 'wine', 'gold', 'black'], prop: 'fan' }),
+    man({ hair: ['balding', 'none', 'snow'], face: ['sleepy', 'bushy', 'frown', 'slim'], beard: 'long', marks: ['wrinkles'], robe: ['gown', 'moss', 'black', 'black'], prop: 'gourd', build: 'thin' })],
+  [woman({ hair: ['bangs', 'ponytail', 'black', 'red'], face: ['keen', 'fierce', 'flat'], hat: ['felt', 'slate'], robe: ['armour', 'slate', 'iron', 'black'], prop: 'spear' }),
+    man({ hair: ['combed', 'none'], face: ['glaring', 'fierce', 'shout', 'square'], hat: ['fur', 'wine'], beard: 'moustache', marks: ['scar'], skin: 'brown', robe: ['armour', 'wine', 'iron', 'black'], prop: 'axe', build: 'stout' })],
 ];
 
 /** The townsfolk who come to train. They share a rig, so all are of one build and empty-handed. */

@@ -76,7 +76,7 @@ const cart = (coat, cargo) =>
   );
 
 export const pictures = [
-  { ...backdrop('Place_Escort', yard), traditional: '镖鏢' },
-  { ...standing('Cart_1', 310, 165, cart('#a8703f', chest())), traditional: '镖鏢' },
+  backdrop('Place_Escort', yard),
+  standing('Cart_1', 310, 165, cart('#a8703f', chest())),
   standing('Cart_2', 310, 165, cart('#8d8a86', at(-16, 0, crate(), 0.9) + at(30, 0, sack(), 0.9))),
 ];

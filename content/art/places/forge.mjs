@@ -182,8 +182,8 @@ const bubble = (tool) =>
   );
 
 export const pictures = [
-  { ...backdrop('Place_Forge', mountain), traditional: '铸鑄剑劍' },
-  { ...standing('Landmark_Furnace', 270, 320, furnace, 18), traditional: '铸鑄' },
+  backdrop('Place_Forge', mountain),
+  standing('Landmark_Furnace', 270, 320, furnace, 18),
   standing('Landmark_Anvil', 270, 245, smithy, 18),
   standing('Landmark_MineMouth', 250, 185, mineMouth, 8),
   standing('Landmark_OreShed', 260, 195, oreShed, 18),

@@ -104,8 +104,8 @@ const travelDesk = all(
 );
 
 export const pictures = [
-  { ...backdrop('Place_Library', room, veranda, pair(at(430, -500, lantern()))), traditional: '经經阁閣书書脚腳纸紙风風静靜' },
-  { ...standing('Landmark_MasterSeat', 200, 170, masterSeat), traditional: '门門' },
-  { ...standing('Landmark_ChallengeBoard', 180, 210, challengeBoard, 18), traditional: '战戰书書' },
+  backdrop('Place_Library', room, veranda, pair(at(430, -500, lantern()))),
+  standing('Landmark_MasterSeat', 200, 170, masterSeat),
+  standing('Landmark_ChallengeBoard', 180, 210, challengeBoard, 18),
   standing('Landmark_TravelDesk', 180, 110, travelDesk),
 ];

@@ -102,4 +102,4 @@ const fields = all(
   at(420, 830, tree(GINKGO)),
 );
 
-export const pictures = [{ ...backdrop('Place_Temple', terrace, fields), traditional: '开開门門师師' }];
+export const pictures = [backdrop('Place_Temple', terrace, fields)];

@@ -77,4 +77,4 @@ const backYard = all(
   at(440, 840, tree(BLOSSOM)),
 );
 
-export const pictures = [{ ...backdrop('Place_TigerHall', room, backYard), traditional: '侠俠练練来來听聽涛濤' }];
+export const pictures = [backdrop('Place_TigerHall', room, backYard)];

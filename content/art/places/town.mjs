@@ -165,10 +165,10 @@ const escortOffice = all(
 
 export const pictures = [
   backdrop('Place_Town', town),
-  { ...standing('Landmark_ForgeRoad', 240, 196, mountainGate), traditional: '剑劍' },
+  standing('Landmark_ForgeRoad', 240, 196, mountainGate),
   standing('Landmark_HallRoad', 250, 175, hallRoad),
   standing('Landmark_MysteryStall', 260, 210, stall, 18),
-  { ...standing('Landmark_PostHouse', 260, 220, postHouse, 18), traditional: '驿驛' },
-  { ...standing('Landmark_Ring', 260, 215, ring, 18), traditional: '会會' },
+  standing('Landmark_PostHouse', 260, 220, postHouse, 18),
+  standing('Landmark_Ring', 260, 215, ring, 18),
   standing('Landmark_EscortOffice', 260, 220, escortOffice, 18),
 ];

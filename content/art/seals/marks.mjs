@@ -8,8 +8,8 @@ const luck = '#b98a2a';
 
 const sealPicture = (name, size, seal) => ({ name, width: size, height: size, body: at(size / 2, size / 2, seal, size / 110) });
 
-/** [name, simplified, traditional, colour] of the three strengths. */
-const strengths = [['wai', '外', '外', wai], ['nei', '内', '內', nei], ['qing', '轻', '輕', qing]];
+/** [name, character, colour] of the three strengths. */
+const strengths = [['wai', '外', wai], ['nei', '内', nei], ['qing', '轻', qing]];
 
 // In the order of the effect codes. Gains are round; what takes from the opponent is square.
 const effects = [
@@ -23,7 +23,6 @@ const effects = [
 export const elements = [['金', '#c2962e'], ['木', jade], ['土', '#96683e'], ['水', '#3f74a3'], ['火', '#cb4a2e']];
 
 const petals = repeat(12, (index) => at(0, 0, path('M-13-44Q0-66 13-44Z', gold), 1, index * 30));
-// The two verdicts are written differently in the two scripts: a picture for each.
 const victory = (character) => inked(at(0, 0, petals, 0.95), circle(0, 0, 43, vermilion), circle(0, 0, 37, 'none', { stroke: lighter(gold), strokeWidth: 2 })) +
   text(0, 0, character, 52, paper, { stroke: paper, strokeWidth: 1 });
 const defeat = (character) => at(0, 0, squareSeal(character, '#6f6a62'), 0.86, -8);
@@ -31,13 +30,10 @@ const defeat = (character) => at(0, 0, squareSeal(character, '#6f6a62'), 0.86, -
 export const pictures = [
   ...effects.map((seal, index) => sealPicture(`Skill_${index + 1}`, 110, seal)),
   ...elements.map(([character, colour], index) => sealPicture(`WuXing_${index + 1}`, 64, roundSeal(character, colour))),
-  ...strengths.flatMap(([name, simplified, traditional, colour]) => [
-    sealPicture(`img_${name}_CN`, 64, squareSeal(simplified, colour)), sealPicture(`img_${name}_TN`, 64, squareSeal(traditional, colour))]),
+  ...strengths.map(([name, character, colour]) => sealPicture(`img_${name}`, 64, squareSeal(character, colour))),
   // A ladder buff by what it raises; the fourth gives points at the start.
-  ...[...strengths, ['score', '先', '先', amber]].flatMap(([name, simplified, traditional, colour]) => [
-    sealPicture(`LadderBuff_${name}_CN`, 110, roundSeal(simplified, colour)),
-    sealPicture(`LadderBuff_${name}_TN`, 110, roundSeal(traditional, colour))]),
-  sealPicture('img_win_CN', 140, victory('胜')), sealPicture('img_win_TN', 140, victory('勝')),
-  sealPicture('img_lose_CN', 140, defeat('败')), sealPicture('img_lose_TN', 140, defeat('敗')),
+  ...[...strengths, ['score', '先', amber]].map(([name, character, colour]) =>
+    sealPicture(`LadderBuff_${name}`, 110, roundSeal(character, colour))),
+  sealPicture('img_win', 140, victory('胜')), sealPicture('img_lose', 140, defeat('败')),
   sealPicture('img_working', 72, squareSeal('勤', jade)), sealPicture('img_resting', 72, squareSeal('歇', indigo)),
 ];

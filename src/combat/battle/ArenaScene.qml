@@ -13,6 +13,6 @@ Blocker {
     // Sky and paving, for whatever the picture leaves of a long screen.
     Rectangle { anchors.fill: parent; color: "#cfc3a3" }
     Rectangle { width: parent.width; height: parent.height / 4; color: "#dfe6cf" }
-    Picture { anchors { centerIn: parent; verticalCenterOffset: scene.drop } row: "Place_Arena" }
+    Picture { anchors { centerIn: parent; verticalCenterOffset: scene.drop } sprite: "Place_Arena" }
     Item { id: middle; anchors.centerIn: parent; width: 750; height: 1334 }
 }

@@ -18,7 +18,7 @@ Item {
                 Rectangle { objectName: "Img_Enemy" + line.stat; height: 30; radius: 5; color: Theme.vermilion; transformOrigin: Item.TopLeft }
             }
         }
-        Picture { anchors.centerIn: parent; width: 40; height: 40; row: "StatSeal_" + line.stat }
+        Picture { anchors.centerIn: parent; width: 40; height: 40; sprite: "img_" + line.stat }
         Label { objectName: "Text_My" + line.stat; x: 12; height: 36; size: 26; outlined: true }
         Label { objectName: "Text_Enemy" + line.stat; anchors { right: parent.right; rightMargin: 12 } height: 36; size: 26; outlined: true }
         Picture { objectName: "Img_My" + line.stat + "PerfectPlay"; x: 106; y: 1; sprite: "Battle_Perfect" }

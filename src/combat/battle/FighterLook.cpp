@@ -4,13 +4,20 @@
 
 #include <algorithm>
 
-#include "frame/kit/UIImageManager.h"
 #include "tables/disciples/PropertyDiZiName.h"
 
 namespace wuguan {
 namespace {
 
 constexpr int kCareers = 4;
+// Rivals have this many looks for each career, told apart by their names.
+constexpr int kRivalLooks = 2;
+
+int NameSum(std::string_view name) {
+  int sum = 0;
+  for (const unsigned char byte : name) sum += byte;
+  return sum;
+}
 
 bool IsWomansName(std::string_view name) {
   static constexpr std::array kTitles = {"娘", "姑", "姐", "妹", "嫂", "婆", "女"};
@@ -30,14 +37,15 @@ int CareerOfName(std::string_view name) {
   for (const auto& [word, look] : kTelling) {
     if (name.find(word) != std::string_view::npos) return look;
   }
-  int sum = 0;
-  for (const unsigned char byte : name) sum += byte;
-  return 1 + sum % kCareers;
+  return 1 + NameSum(name) % kCareers;
 }
 
 }  // namespace
 
-FighterLook::FighterLook(const std::string& name) : career_(CareerOfName(name)), man_(!IsWomansName(name)) {}
+FighterLook::FighterLook(const std::string& name)
+    : career_(CareerOfName(name)),
+      variant_(NameSum(name) / kCareers % kRivalLooks),
+      man_(!IsWomansName(name)) {}
 
 FighterLook::FighterLook(const Fighter& fighter) : FighterLook(fighter.Name) {
   rival_ = fighter.Team == Side::Rivals;
@@ -46,16 +54,18 @@ FighterLook::FighterLook(const Fighter& fighter) : FighterLook(fighter.Name) {
 }
 
 std::string FighterLook::Head() const {
-  return fmt::format("HP_{}{}_{:d}", rival_ ? "Enemy_" : "", career_, man_);
+  return fmt::format("HP_{}{}_{:d}", rival_ ? "Enemy_" : "", Look(), man_);
 }
 
 std::string FighterLook::Body() const {
-  return fmt::format("{}_{}_{:d}", rival_ ? "Enemy" : "Career", career_, man_);
+  return fmt::format("{}_{}_{:d}", rival_ ? "Enemy" : "Career", Look(), man_);
 }
 
+int FighterLook::Look() const { return rival_ ? career_ + kCareers * variant_ : career_; }
+
 std::string FighterLook::StatIcon(Stat stat) {
-  static constexpr ByStat<const char*> kSeals = {"StatSeal_Wai", "StatSeal_Nei", "StatSeal_Qing"};
-  return UIImageManager::Get().Row(kSeals[stat]).Sprite(0);
+  static constexpr ByStat<const char*> kSeals = {"img_wai", "img_nei", "img_qing"};
+  return kSeals[stat];
 }
 
 }  // namespace wuguan

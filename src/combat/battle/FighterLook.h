@@ -21,8 +21,12 @@ class FighterLook {
   static std::string StatIcon(Stat stat);
 
  private:
+  // The number in the pictures' names: the career, and for a rival also its look.
+  int Look() const;
+
   bool rival_ = true;
   int career_ = 1;
+  int variant_ = 0;
   bool man_ = true;
 };
 

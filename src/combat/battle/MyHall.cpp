@@ -9,7 +9,7 @@
 
 namespace wuguan {
 
-std::string MyHall::Name() { return ZhangMenSystem().GetZhangMenData().WuGuanName; }
+std::string MyHall::Name() { return ZhangMenSystem().ShownWuGuanName(); }
 
 Fighters MyHall::Team() {
   const std::vector<Skill> talents = ZhangMenSystem().GetUsingTalentsNotNull();

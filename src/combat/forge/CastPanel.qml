@@ -27,7 +27,7 @@ Item {
             Button {
                 objectName: "Btn_CastPlus"
                 anchors.fill: parent
-                Picture { x: 25; y: 20; width: 200; height: 200; row: "Landmark_Furnace"; opacity: 0.6 }
+                Picture { x: 25; y: 20; width: 200; height: 200; sprite: "Landmark_Furnace"; opacity: 0.6 }
                 Label { row: "CastPanel.Idle"; y: 230; width: parent.width; centred: true; color: Theme.faded }
             }
             Item {

@@ -43,7 +43,7 @@ Blocker {
             Label { row: "MysteryMenPanel.Draw"; anchors.centerIn: parent; size: Theme.titleSize; color: Theme.paper }
         }
         Picture { x: 119; y: 540; sprite: "ui_rays"; opacity: 0.45 }
-        Picture { objectName: "Img_Chest"; row: "DrawChest"; x: 175; y: 680 }
+        Picture { objectName: "Img_Chest"; sprite: "draw_chest"; x: 175; y: 680 }
         Item {
             objectName: "DrawOne"
             visible: false

@@ -10,7 +10,7 @@ Item {
         Item {
             width: parent.width; height: 250
             clip: true
-            Picture { x: -36; y: -292; width: 700; height: 1190; row: "Place_Arena" }
+            Picture { x: -36; y: -292; width: 700; height: 1190; sprite: "Place_Arena" }
             Figure { figure: "Speaker_1"; clipName: "idle"; x: 170; y: 50; width: 102; height: 170 }
             Figure { objectName: "Fig_Rival"; mirrored: true; x: 356; y: 50; width: 102; height: 170 }
             Picture {

@@ -55,7 +55,7 @@ void ZhangMenPanel::OnOpen() {
 void ZhangMenPanel::Refresh() const {
   const auto& record = zhangMenSystem_->GetZhangMenData();
   Label(Find("Btn_Flag/Text_Title")).SetText(Tools::GetVerticalString(record.WuGuanTitle));
-  Label(Find("Text_WuGuanName")).SetText(record.WuGuanName);
+  Label(Find("Text_WuGuanName")).SetText(zhangMenSystem_->ShownWuGuanName());
   for (const Node& slot : Find("Slots").Children()) slot.Bind<Ept_ZhangMenTalent>().Init(zhangMenSystem_);
 }
 

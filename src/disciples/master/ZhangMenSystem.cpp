@@ -2,6 +2,7 @@
 
 #include "engine/system/Log.h"
 #include "frame/data/DataManager.h"
+#include "frame/kit/UITextManager.h"
 #include "frame/ui/Tools.h"
 #include "persistence/SaveSystem.h"
 #include "persistence/records/ListEdits.h"
@@ -43,6 +44,17 @@ Record WithinLimits(Record record) {
 }
 
 }  // namespace
+
+std::string ZhangMenSystem::ShownWuGuanName() const {
+  const UIText& standard =
+      UITextManager::Get().ExcelText.at(static_cast<std::size_t>(ExcelTextType::LunvaleWuGuan));
+  const std::string& name = zhangMenData_.WuGuanName;
+  const auto among = [&name](const std::vector<std::string>& variants) {
+    return std::ranges::find(variants, name) != variants.end();
+  };
+  const bool isStandard = among(standard.SimplifiedChineses) || among(standard.TraditionalChineses);
+  return isStandard ? standard.Variants().at(0) : name;
+}
 
 ZhangMenSystem::ZhangMenSystem() {
   const std::string json = SaveSystem().LoadZhangMenData();

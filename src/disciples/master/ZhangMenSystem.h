@@ -34,6 +34,9 @@ class ZhangMenSystem {
   ZhangMenSystem();
 
   const ZhangMenData& GetZhangMenData() const { return zhangMenData_; }
+  // The hall's name as shown: the default name, which a new save stores in the language of its day, is shown
+  // in the display language.
+  std::string ShownWuGuanName() const;
   // Null without a school.
   const PropertyTalentSchool* GetTalentType() const;
   // Five rows in slot order, null for an empty slot.

@@ -14,6 +14,7 @@
 #include "disciples/screens/StoriesAndThingsPanel.h"
 #include "disciples/widgets/Ept_JingjieStar.h"
 #include "engine/system/Seam.h"
+#include "frame/kit/Language.h"
 #include "frame/kit/TimerSystem.h"
 #include "frame/ui/GameToolsSystem.h"
 #include "frame/ui/Tools.h"
@@ -94,7 +95,7 @@ void DiscipleInformationPanel::EquipmentInit() {
   Text("Text_DisciplePower").Format(disciple.GetPower());
   Image(Find("Img_PinZhiFrame")).SetSprite(disciple.GetPinZhiSprite());
   Image(Find("Img_WuXing")).SetSprite(disciple.GetXingSprite());
-  Text("Text_PinZhiLever").SetText(Tools::GetVerticalString(disciple.GetPinZhiString()));
+  Text("Text_PinZhiLever").SetText(Tools::GetVerticalString(ShownCodeWords(disciple.GetPinZhiString())));
   Text("Text_DiscipleName").SetText(disciple.Name());
   Text("Text_Level").Format(disciple.Level());
   Text("Text_Yun")

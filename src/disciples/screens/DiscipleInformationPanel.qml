@@ -19,7 +19,7 @@ Item {
         id: stat
         property string name
         width: 202; height: 76
-        Picture { x: 12; y: 12; width: 52; height: 52; row: "StatSeal_" + stat.name }
+        Picture { x: 12; y: 12; width: 52; height: 52; sprite: "img_" + stat.name }
         Label { objectName: "Text_" + stat.name; x: 76; width: 116; height: 76; size: 34; shrinks: true }
     }
 

@@ -2,6 +2,7 @@
 
 #include "disciples/roster/Disciple.h"
 #include "disciples/screens/DiscipleInformationPanel.h"
+#include "frame/kit/Language.h"
 #include "persistence/SaveSystem.h"
 #include "persistence/records/ListEdits.h"
 #include "progress/reddots/Ept_RedPoint.h"
@@ -12,7 +13,7 @@ void Ept_Disciple::Init(Disciple& disciple) {
   disciple_ = &disciple;
   Index1 = Contains(SaveSystem().DiscipleGetEmbattle(), disciple.ID()) ? 1 : 0;
   head_.Init(disciple);
-  Text_PinZhi.SetText(disciple.GetPinZhiString());
+  Text_PinZhi.SetText(ShownCodeWords(disciple.GetPinZhiString()));
   Img_PinZhiFrame.SetSprite(disciple.GetPinZhiSprite());
   Img_Wuxing.SetSprite(disciple.GetXingSprite());
   Text_Lucky.Format(DataEncryptManager::FloatText(disciple.GetLucky()));

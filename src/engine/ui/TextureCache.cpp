@@ -38,10 +38,10 @@ std::shared_ptr<QSGTexture> TextureCache::Get(const Sprite& sprite, bool grey, c
 
 QImage TextureCache::Decode(const Sprite& sprite) const {
   const std::string_view file =
-      Runtime::Current().Assets().Read("sprites/" + sprite.name + ".png").value_or("");
+      Runtime::Current().Assets().Read("sprites/" + sprite.file + ".png").value_or("");
   QImage image = QImage::fromData(QByteArrayView(file.data(), std::ssize(file)), "PNG");
   if (image.isNull()) {
-    Log::Fault("无法读取图片{}", sprite.name);
+    Log::Fault("无法读取图片{}", sprite.file);
     return image;
   }
   image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 namespace wuguan {
 
 // The two display languages. Saves hold these numbers.
@@ -13,5 +16,9 @@ template <class T>
 const T& InDisplayLanguage(const T& simplified, const T& traditional) {
   return DisplayLanguage() == Language::SimplifiedChinese ? simplified : traditional;
 }
+
+// Words that code compares (the count of an aptitude tag, the kinds of kung fu) stay simplified in tables and
+// saves. This gives such a text in the display language, for showing only.
+std::string ShownCodeWords(std::string_view text);
 
 }  // namespace wuguan

@@ -4,15 +4,13 @@
 
 #include "engine/system/Runtime.h"
 #include "frame/kit/FactoryManager.h"
-#include "frame/kit/Language.h"
 
 namespace wuguan {
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(UIImage, Name, Index, SpriteName)
 
-std::string UIImage::Sprite(int variant) const {
-  return SpriteName.at(variant) + InDisplayLanguage("_CN", "_TN");
-}
+// The sprites themselves give their traditional twins while the game speaks traditional Chinese.
+std::string UIImage::Sprite(int variant) const { return SpriteName.at(variant); }
 
 UIImageManager::UIImageManager()
     : Images(nlohmann::json::parse(FactoryManager::GetResource("UIImageManager").value())

@@ -6,9 +6,10 @@
 
 namespace wuguan {
 
-// A picture with lettering, which therefore exists once in each language.
+// A lettered picture with several variants, such as the two verdicts. Each variant's sprite is drawn once in
+// each script, and the sprite lookup gives the display language's.
 struct UIImage {
-  // The sprite of a variant in the display language. Raises when there is no such variant.
+  // The sprite of a variant. Raises when there is no such variant.
   std::string Sprite(int variant) const;
 
   std::string Name;

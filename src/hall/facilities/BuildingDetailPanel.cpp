@@ -44,7 +44,9 @@ void BuildingDetailPanel::ShowBuildingDetail(const PropertySheShi& row) const {
   ShowEffect(row);
   PurchaseSheet::ShowTerms(Text_BuildingCondition, CopperPrice::Of(row), state != Ownership::NotOwned);
   Text_Buy.Text(static_cast<int>(state));
-  Btn_Buy.SetLook(state == Ownership::NotOwned ? "red" : state == Ownership::Owned ? "green" : "grey");
+  // Short of reputation, the button is grey; short of copper only, it still acts, since an advert may help.
+  const bool buyable = state == Ownership::NotOwned && CopperPrice::Of(row).Unlocked();
+  Btn_Buy.SetLook(buyable ? "red" : state == Ownership::Owned ? "green" : "grey");
 }
 
 void BuildingDetailPanel::ShowEffect(const PropertySheShi& row) const {

@@ -37,7 +37,8 @@ void KongfuDetailPanel::ShowBuildingDetail(const PropertyKungfu& manual) const {
   Text_KongfuEffect.Format(manual.GetDuaration(), manual.GetGet());
   PurchaseSheet::ShowTerms(Text_KongfuCondition, CopperPrice::Of(manual), owned);
   Text_Buy.Text(owned ? 0 : 1);
-  Btn_Buy.SetLook(owned ? "grey" : "red");
+  // Short of reputation, the button is grey; short of copper only, it still acts, since an advert may help.
+  Btn_Buy.SetLook(owned || !CopperPrice::Of(manual).Unlocked() ? "grey" : "red");
 }
 
 void KongfuDetailPanel::ShowBought() {

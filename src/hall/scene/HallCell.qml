@@ -5,8 +5,6 @@ import Engine
 Item {
     id: cell
     property string backdrop
-    // In place of a backdrop, the row of one with lettering.
-    property string backdropRow
     // The row of the lock's text. A cell without one is never locked.
     property string lockRow
     readonly property real span: ground.width
@@ -16,7 +14,7 @@ Item {
         objectName: "BackGround"
         x: -375; y: -667; width: 750; height: 1334
         clip: true
-        Picture { anchors.centerIn: parent; sprite: cell.backdrop; row: cell.backdropRow }
+        Picture { anchors.centerIn: parent; sprite: cell.backdrop }
     }
     Blocker {
         objectName: "Ept_Lock"

@@ -6,8 +6,6 @@ import Engine
 SinkButton {
     property point foot
     property alias sprite: picture.sprite
-    // In place of a sprite, the row of a picture with lettering.
-    property alias row: picture.row
     // The picture's shadow reaches this far below the foot.
     readonly property int shadow: 14
 

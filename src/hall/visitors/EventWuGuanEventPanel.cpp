@@ -25,7 +25,6 @@ void EventWuGuanEventPanel::ButtonAddListener() {
 }
 
 void EventWuGuanEventPanel::OnOpen() {
-  constexpr float kEnemyScale = 0.7f;
   const auto event = WuGuanEventSystem::WithOpponents(Data().Event);
   const auto* row = event ? PropertyWuGuanEventManager::Load().Find(event->WuGuanEventType) : nullptr;
   if (!row) return CloseSelf();
@@ -36,7 +35,6 @@ void EventWuGuanEventPanel::OnOpen() {
   for (const PropertyEnemy& enemy : event_.Enemies) {
     auto& card = FactoryManager::GetTemplateScriptSync<Ept_Enemy>(Trans_Enemy);
     card.Init(enemy);
-    card.Self().SetScale(kEnemyScale);
     power += enemy.GetPower();
   }
   MyText(Find("Text_EnemyPower")).Format(power);

@@ -4,7 +4,7 @@ import Engine
 Item {
     Backdrop {}
     Sheet {
-        height: 930
+        height: 1130
         Card {
             width: parent.width; height: 210
             Ept_PropertyDisciple { objectName: "Ept_ZhangMenDetail"; x: 28; y: 22 }
@@ -17,13 +17,14 @@ Item {
             }
         }
         Picture {
-            y: 224; width: parent.width; height: 240
+            y: 220; width: parent.width; height: 478
             sprite: "ui_inset"
-            CellGrid { objectName: "Trans_Enemy"; width: parent.width; columns: 5; cellWidth: 122; cellHeight: 240; centred: true }
+            // Cards at full size, so that their figures keep the least type size.
+            CellGrid { objectName: "Trans_Enemy"; y: 3; width: parent.width; columns: 3; cellWidth: 190; cellHeight: 236; centred: true }
         }
-        Label { row: "EventWuGuanEventPanel.Reward"; y: 480; width: parent.width; centred: true; color: Theme.faded }
-        CellGrid { objectName: "Trans_Reward"; y: 530; width: parent.width; columns: 4; cellWidth: 148; cellHeight: 160; centred: true }
-        TextButton { objectName: "Btn_GiveUp"; row: "EventWuGuanEventPanel.GiveUp"; colour: "green"; x: 50; y: 720 }
-        TextButton { objectName: "Btn_Do"; row: "EventWuGuanEventPanel.Fight"; x: 338; y: 720 }
+        Label { row: "EventWuGuanEventPanel.Reward"; y: 708; width: parent.width; centred: true; color: Theme.faded }
+        CellGrid { objectName: "Trans_Reward"; y: 750; width: parent.width; columns: 4; cellWidth: 148; cellHeight: 160; centred: true }
+        TextButton { objectName: "Btn_GiveUp"; row: "EventWuGuanEventPanel.GiveUp"; colour: "green"; x: 50; y: 920 }
+        TextButton { objectName: "Btn_Do"; row: "EventWuGuanEventPanel.Fight"; x: 338; y: 920 }
     }
 }

@@ -7,6 +7,7 @@
 #include "frame/kit/ActionSystem.h"
 #include "frame/ui/PanelDock.h"
 #include "hall/drops/DropSystem.h"
+#include "hall/facilities/MenuPanel.h"
 #include "hall/guests/PeopleSystem.h"
 #include "persistence/SaveSystem.h"
 #include "progress/guide/GuideTalkingPanel.h"
@@ -60,6 +61,11 @@ void GuideSystem::OpenTalkIfDue() {
 void GuideSystem::OpenTalk() {
   // A further guest or pile must not start an open talk over.
   if (!Stage::Exists() || PanelDock::GetOpenPanel<GuideTalkingPanel>()) return;
+  // The later talks point at the hall, which the build menu covers; they wait until it closes.
+  if (MenuPanel* menu = PanelDock::GetOpenPanel<MenuPanel>();
+      menu && guideIndex_ > GuideTriggers::kBuyManual) {
+    return menu->OnClosed([this] { OpenTalkIfDue(); });
+  }
   if (const PropertyGuide* step = PropertyGuideManager::Load().Find(guideIndex_)) {
     PanelDock::OpenPanel<GuideTalkingPanel>(UILevel::Guide, {step->Group(), [this] { TalkClose(); }});
   }

@@ -32,7 +32,7 @@ Item {
         Picture {
             width: parent.width; height: 300
             sprite: "ui_inset"
-            Picture { x: 16; y: 14; width: 300; height: 272; row: "Landmark_PostHouse" }
+            Picture { x: 16; y: 14; width: 300; height: 272; sprite: "Landmark_PostHouse" }
             Paragraph {
                 row: "LetterPanel.Hint"
                 x: 330; width: 280; height: parent.height

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "combat/battle/FighterLook.h"
 #include "support/Muster.h"
 #include "support/TestRun.h"
+#include "tables/ladder/PropertyQiecuoLevel.h"
 
 namespace wuguan {
 namespace {
@@ -47,6 +49,20 @@ TEST(DailyLadderTest, AResetInTheMiddleOfAChoiceOrABattleLeavesTheNewDayWhole) {
   EXPECT_FALSE(DailyLadder::BuffDue());
   EXPECT_FALSE(DailyLadder::Win(9).empty());
   EXPECT_EQ(DailyLadder::Level(), 1);
+}
+
+TEST(DailyLadderTest, APageOfRivalsShowsFewFacesTwice) {
+  TestRun run;
+  constexpr std::size_t kPage = 8;
+  const auto& rows = PropertyQiecuoLevelManager::Load().Rows();
+  for (std::size_t first = 0; first < rows.size(); first += kPage) {
+    std::set<std::string> faces;
+    for (std::size_t at = first; at < std::min(rows.size(), first + kPage); ++at) {
+      faces.insert(FighterLook(rows[at].Name()).Head());
+    }
+    // Names that tell a calling keep that calling's looks, so some faces do come twice.
+    EXPECT_GE(faces.size(), kPage - 3) << "page " << first / kPage + 1;
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/system/Device.h"
+#include "engine/ui/Sprite.h"
 #include "frame/data/DataManager.h"
 #include "frame/kit/Language.h"
 #include "hall/guests/PeopleSystem.h"
@@ -59,6 +60,17 @@ TEST_F(DeveloperPanel, GoesAlongIntoTheHallAndItsLanguageSurvivesARestart) {
   play.Expect("UnlockFunctionPanel");
   play.Away(1);
   EXPECT_EQ(DisplayLanguage(), Language::SimplifiedChinese);
+}
+
+TEST_F(DeveloperPanel, LetteredPicturesFollowTheLanguage) {
+  const auto file = [](const char* sprite) { return Sprite::Find(sprite)->file; };
+  EXPECT_EQ(file("word_dan"), "word_dan.tn");
+  EXPECT_EQ(Sprite::Find("word_dan")->name, "word_dan");
+  EXPECT_EQ(file("glyph_book"), "glyph_book");
+  Use("Btn_ChangeLanguage");
+  EXPECT_EQ(file("word_dan"), "word_dan");
+  play.Away(1);
+  EXPECT_EQ(file("word_dan"), "word_dan");
 }
 
 TEST_F(DeveloperPanel, RevealsARecruitInTheHall) {

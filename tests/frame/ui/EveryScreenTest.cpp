@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "engine/system/Text.h"
 #include "frame/kit/Language.h"
+#include "frame/kit/UITextManager.h"
 #include "frame/ui/PanelDock.h"
+#include "import/TestTranslator.h"
 #include "persistence/SaveSystem.h"
 #include "support/ScreenSample.h"
 
@@ -15,6 +18,42 @@ std::vector<std::string> ScreenNames() {
   return {names.begin(), names.end()};
 }
 
+using Characters = std::set<std::string, std::less<>>;
+
+// The characters that only one script of the texts uses. A simplified one also has to become another when
+// made traditional on its own. On a screen of the other script, any of them is text that slipped through.
+struct OneScriptOnly {
+  OneScriptOnly() {
+    Characters simplified, traditional;
+    const UITextManager& texts = UITextManager::Get();
+    const auto gather = [](Characters& into, const std::vector<std::string>& variants) {
+      for (const std::string& variant : variants) {
+        for (const std::string_view character : CodePoints(variant)) into.emplace(character);
+      }
+    };
+    for (const auto* rows : {&texts.FixedText, &texts.ExcelText}) {
+      for (const UIText& text : *rows) {
+        gather(simplified, text.SimplifiedChineses);
+        gather(traditional, text.TraditionalChineses);
+      }
+    }
+    Faults faults;
+    const Translator translator = TestTranslator("", faults);
+    for (const std::string& character : simplified) {
+      const bool changes = translator.Traditional(character, {}, faults) != character;
+      if (changes && !traditional.contains(character)) Simplified.insert(character);
+    }
+    std::ranges::set_difference(traditional, simplified, std::inserter(Traditional, Traditional.end()));
+  }
+
+  Characters Simplified, Traditional;
+};
+
+const Characters& OtherScriptOnly() {
+  static const OneScriptOnly characters;
+  return DisplayLanguage() == Language::TraditionalChinese ? characters.Simplified : characters.Traditional;
+}
+
 void ExpectSoundTexts(const Node& screen) {
   Stage::Current().LayOut();
   for (const Node& node : Playtest::ShownBelow(screen)) {
@@ -23,6 +62,9 @@ void ExpectSoundTexts(const Node& screen) {
     const std::string what = fmt::format("{}/{} {}", label.Parent().Name(), label.Name(), label.Row());
     EXPECT_FALSE(label.Overflows()) << what << " overflows with: " << label.GetText();
     EXPECT_FALSE(!label.Row().empty() && label.GetText().empty()) << what << " was never filled";
+    const std::string text = label.GetText();
+    EXPECT_FALSE(std::ranges::any_of(CodePoints(text), [](auto c) { return OtherScriptOnly().contains(c); }))
+        << what << " is in the other script: " << text;
   }
 }
 

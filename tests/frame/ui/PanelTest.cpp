@@ -177,16 +177,17 @@ TEST(Texts, ANumberPicksAVariantOrBecomesTheArgumentOfTheFirst) {
 
 TEST(Texts, ALetteredPictureShowsItsVariantInTheLanguageOfItsMaking) {
   TestStage test;
-  const auto spriteOf = [](const Node& node) { return Image(node).GetSprite()->name; };
+  const auto fileOf = [](const Node& node) { return Image(node).GetSprite()->file; };
+  SetDisplayLanguage(Language::TraditionalChinese);
   const Node traditional = test.Add("Ept_PKSkipResult").Find("Img_MyWinOrLose");
-  EXPECT_EQ(spriteOf(traditional), "img_win_tn");
+  EXPECT_EQ(fileOf(traditional), "img_win.tn");
 
   SetDisplayLanguage(Language::SimplifiedChinese);
-  EXPECT_EQ(spriteOf(traditional), "img_win_tn");
+  EXPECT_EQ(fileOf(traditional), "img_win.tn");
   MyImage(traditional).ChangeSprite(1);
-  EXPECT_EQ(spriteOf(traditional), "img_lose_cn");
+  EXPECT_EQ(fileOf(traditional), "img_lose");
   EXPECT_THROW(MyImage(traditional).ChangeSprite(2), std::out_of_range);
-  EXPECT_EQ(spriteOf(traditional), "img_lose_cn");
+  EXPECT_EQ(fileOf(traditional), "img_lose");
 }
 
 TEST(Texts, ToolsLayOutTimesAndColumns) {

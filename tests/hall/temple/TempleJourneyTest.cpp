@@ -33,8 +33,8 @@ void FurnishTemple(Playtest& play) {
 }
 
 std::vector<Disciple*> AddThreeDisciples() {
-  return {&AddTestDisciple(), &AddTestDisciple({.name = "欧阳青禾", .career = 2, .isMan = false}),
-          &AddTestDisciple({.name = "赵铁牛", .realm = 3, .career = 3})};
+  return {&AddTestDisciple(), &AddTestDisciple({.name = "上官青禾", .career = 2, .isMan = false}),
+          &AddTestDisciple({.name = "石大牛", .realm = 3, .career = 3})};
 }
 
 void ComeBackToTemple(Playtest& play, double secondsAway) {

@@ -3,6 +3,7 @@
 
 #include "frame/data/DataManager.h"
 #include "frame/ui/PanelDock.h"
+#include "hall/guests/PeopleSystem.h"
 #include "persistence/SaveSystem.h"
 #include "playtest/Script.h"
 #include "progress/guide/GuideSystem.h"
@@ -58,6 +59,20 @@ TEST_F(GuideTest, FiveTalksLeadFromTheWelcomeToTheFirstFeeAndNeverReturn) {
   EXPECT_GT(Copper(), before);
   EXPECT_TRUE(Progress().FinishGuide);
   Do("away 60\nenter\nwait 30\nabsent GuideTalkingPanel");
+}
+
+TEST_F(GuideTest, TheTalkAboutGuestsWaitsUntilTheBuildMenuCloses) {
+  ReadTalk(GuideTriggers::kWelcome);
+  ReadTalk(GuideTriggers::kBuyFacility);
+  Do("tap Btn_BuildingMenu\nwait 1\ntap Ept_Building/Btn_Building\ntap BuildingDetailPanel/Btn_Buy");
+  ReadTalk(GuideTriggers::kBuyManual);
+  // A guest takes the manual up while the menu is still open.
+  Do("tap Btn_BuildingMenu\nwait 1\ntap Btn_Kongfu\ntap Ept_KongfuSell\ntap KongfuDetailPanel/Btn_Buy\nwait "
+     "60");
+  ASSERT_FALSE(PeopleSystem::Instance().GetReadyExericseGuest().empty());
+  Do("expect MenuPanel\nabsent GuideTalkingPanel");
+  Do("tap MenuPanel/Btn_Close\nwait 1");
+  ReadTalk(GuideTriggers::kTeachGuest);
 }
 
 TEST_F(GuideTest, OnlyAnUnreadTalkStartsOverAndOnlyAfterARestart) {

@@ -9,11 +9,11 @@ HallCell {
         outlined: true
     }
 
-    backdropRow: "Place_Forge"
+    backdrop: "Place_Forge"
 
     Landmark { objectName: "Btn_GoldenMiner"; foot: "-170,160"; sprite: "Landmark_MineMouth" }
     Landmark { objectName: "Btn_cWarehouse"; foot: "215,110"; sprite: "Landmark_OreShed" }
-    Landmark { objectName: "Btn_Cast"; foot: "-200,-340"; row: "Landmark_Furnace" }
+    Landmark { objectName: "Btn_Cast"; foot: "-200,-340"; sprite: "Landmark_Furnace" }
     Landmark { objectName: "Btn_Compound"; foot: "205,-340"; sprite: "Landmark_Anvil" }
     Landmark { objectName: "Btn_MineGame"; visible: false; foot: "-170,339"; sprite: "Landmark_DigBubble"; Ept_RedPoint { detail: "MineGame" } }
     Landmark { objectName: "Btn_CompoundPupple"; foot: "205,-116"; sprite: "Landmark_AnvilBubble" }

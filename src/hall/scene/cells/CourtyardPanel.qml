@@ -10,7 +10,7 @@ HallCell {
 
         Landmark { objectName: "Btn_Desk1"; foot: "-235,30"; sprite: "Landmark_StoneDesk" }
         Landmark { objectName: "Btn_Desk2"; foot: "235,30"; sprite: "Landmark_StoneDesk" }
-        Landmark { objectName: "Btn_Ring"; foot: "0,-130"; row: "Landmark_Ring" }
+        Landmark { objectName: "Btn_Ring"; foot: "0,-130"; sprite: "Landmark_Ring" }
         Landmark { objectName: "Btn_Desk3"; foot: "-200,-230"; sprite: "Landmark_StoneDesk" }
         Landmark { objectName: "Btn_Desk4"; foot: "200,-230"; sprite: "Landmark_StoneDesk" }
     }

@@ -18,7 +18,7 @@ void MartialClubPanel::Init() {
 }
 
 void MartialClubPanel::ShowHallName() const {
-  Label(Find("Text_HallName")).SetText(ZhangMenSystem().GetZhangMenData().WuGuanName);
+  Label(Find("Text_HallName")).SetText(ZhangMenSystem().ShownWuGuanName());
 }
 
 }  // namespace wuguan

@@ -2,7 +2,7 @@ import QtQuick
 import Engine
 
 HallCell {
-    backdropRow: "Place_Temple"
+    backdrop: "Place_Temple"
     lockRow: "HallCell.Text_Lock"
 
     CellPoint { objectName: "Trans_MakeWine"; at: "0,0" }

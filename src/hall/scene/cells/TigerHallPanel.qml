@@ -2,7 +2,7 @@ import QtQuick
 import Engine
 
 HallCell {
-    backdropRow: "Place_TigerHall"
+    backdrop: "Place_TigerHall"
     lockRow: "HallCell.Text_Lock"
 
     Item {

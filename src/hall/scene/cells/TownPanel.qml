@@ -6,11 +6,11 @@ HallCell {
 
     backdrop: "Place_Town"
 
-    Landmark { objectName: "Btn_CastSwordMountain"; foot: "0,305"; row: "Landmark_ForgeRoad" }
-    Landmark { objectName: "Btn_Letter"; foot: "-225,45"; row: "Landmark_PostHouse" }
+    Landmark { objectName: "Btn_CastSwordMountain"; foot: "0,305"; sprite: "Landmark_ForgeRoad" }
+    Landmark { objectName: "Btn_Letter"; foot: "-225,45"; sprite: "Landmark_PostHouse" }
     Landmark { objectName: "Btn_Escort"; foot: "225,45"; sprite: "Landmark_EscortOffice" }
     Landmark { objectName: "Btn_MysteryMen"; foot: "-225,-335"; sprite: "Landmark_MysteryStall" }
-    Landmark { objectName: "Btn_DailyChallenge"; foot: "225,-335"; row: "Landmark_Ring" }
+    Landmark { objectName: "Btn_DailyChallenge"; foot: "225,-335"; sprite: "Landmark_Ring" }
     Landmark { objectName: "Btn_MartialClub"; foot: "0,-480"; sprite: "Landmark_HallRoad" }
 
     LandmarkSign {

@@ -8,10 +8,8 @@ namespace {
 void CheckLetteredImages(const Checker& check, const TsvFile& images, Faults& faults) {
   for (const TsvLine& line : images.Lines) {
     for (size_t cell = 1; cell < line.Cells.size(); ++cell) {
-      for (const std::string& name : {line.Cells[cell] + "_CN", line.Cells[cell] + "_TN"}) {
-        if (!check.HasSprite(name))
-          faults.Add(images.PlaceOf(line, cell), fmt::format("there is no sprite '{}'", name));
-      }
+      if (!check.HasSprite(line.Cells[cell]))
+        faults.Add(images.PlaceOf(line, cell), fmt::format("there is no sprite '{}'", line.Cells[cell]));
     }
   }
 }
