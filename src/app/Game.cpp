@@ -49,4 +49,6 @@ Game::Game(Environment environment, Vec2 windowSize, bool withSound)
 
 Game::~Game() { GameManager::OnDestroy(); }
 
+void Game::StopServer() { server_.reset(); }
+
 }  // namespace wuguan
