@@ -9,9 +9,6 @@
 namespace wuguan {
 namespace {
 
-// The last daily reset of the save, which its play may have carried days past the usual start.
-double SavedAt(const fs::path& folder) { return std::stod(ReadRecord<TimeSave>(folder)->LastSaveTime); }
-
 enum class Damage { Truncated, Garbage, OtherKey };
 
 std::string Damaged(const std::string& sound, Damage damage) {

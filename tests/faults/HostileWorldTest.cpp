@@ -13,8 +13,6 @@
 namespace wuguan {
 namespace {
 
-double SavedAt(const fs::path& folder) { return std::stod(ReadRecord<TimeSave>(folder)->LastSaveTime); }
-
 // What a player would miss first.
 struct Holdings {
   int reputation = 0, copper = 0, disciples = 0;

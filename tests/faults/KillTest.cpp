@@ -57,8 +57,6 @@ class GameProcess {
   pid_t pid_ = 0;
 };
 
-double SavedAt(const fs::path& data) { return std::stod(ReadRecord<TimeSave>(data)->LastSaveTime); }
-
 std::string Identity(const fs::path& data) {
   const auto user = ReadRecord<UserSave>(data);
   const auto time = ReadRecord<TimeSave>(data);

@@ -54,6 +54,11 @@ std::optional<Record> ReadRecord(const fs::path& folder) {
   return json ? TryFromJson<Record>(*json) : std::nullopt;
 }
 
+// The last daily reset of the save, which its play may have carried days past the usual start time.
+inline double SavedAt(const fs::path& folder) {
+  return std::stod(ReadRecord<TimeSave>(folder)->LastSaveTime);
+}
+
 // For each of the fourteen records: whether its file is there and holds exactly that record.
 inline std::map<std::string, bool> ReadableRecords(const fs::path& folder) {
   std::map<std::string, bool> readable;
