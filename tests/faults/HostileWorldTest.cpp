@@ -100,10 +100,18 @@ TEST_F(HostileWorldTest, AFullDiskLosesNothingThatWasSaved) {
   EXPECT_THAT(UnreadableRecords(folder()), testing::IsEmpty());
 }
 
-// The server goes away in the middle of play: play goes on, and after a start with the server back the player
-// is the same player with the same holdings.
+// Without its server the title screen says so and stays. The server goes away in the middle of play: play
+// goes on, and after a start with the server back the player is the same player with the same holdings.
 TEST_F(HostileWorldTest, AServerThatVanishesStopsNothing) {
   Playtest play(Setup(SavedAt(folder())));
+  play.StopServer();
+  play.Wait(1);
+  play.Tap("LoadPanel/Btn_MainScene");
+  play.Wait(1);
+  play.Expect("TipPanel", Tools::GetExcelText(ExcelTextType::UnConnect));
+  play.Absent("HallScene");
+
+  play.Away(60);
   play.Enter();
   play.StopServer();
   RunMonkey(play, 300, Restarts::None);
