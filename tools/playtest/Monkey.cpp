@@ -17,7 +17,14 @@ constexpr int kRestarts = 3, kLongWaits = 20, kSwipes = 80, kStrayTouches = 50;
 constexpr int kTouchesBetweenLooks = 250;
 constexpr int kTriesToLeave = 20;
 
-bool OpensDeveloperPanel(const Node& button) { return button.Name() == "Btn_Test"; }
+// The title screen and the hall have one; the disciples' reveal has a button of the same name that is play.
+bool OpensDeveloperPanel(const Node& button) {
+  if (button.Name() != "Btn_Test") return false;
+  for (Node above = button.Parent(); above; above = above.Parent()) {
+    if (above.Name() == "LoadPanel" || above.Name() == "UIMainPanel") return true;
+  }
+  return false;
+}
 
 template <class... Args>
 [[noreturn]] void Fail(fmt::format_string<Args...> pattern, Args&&... args) {
