@@ -97,5 +97,23 @@ TEST(Kills, EveryRecordLoadsAfterTheGameIsKilledAtAnyMoment) {
   EXPECT_EQ(GameProcess(data, again, output, SavedAt(data), 1).Wait(), 0) << log();
 }
 
+// A new game killed during its first start, before every record has been written, starts again as new.
+TEST(Kills, AFirstStartCutShortStartsAgain) {
+  std::mt19937 chance(1);
+  for (int kill = 1; kill <= 4; ++kill) {
+    SCOPED_TRACE(kill);
+    TemporaryFolder scratch;
+    const fs::path data = scratch.Path() / "data", output = scratch.Path() / "output";
+    const fs::path script = scratch.Path() / "first.play";
+    std::ofstream(script) << "skip-tutorial\nenter\nmonkey 20\n";
+    const double now = Playtest::Setup().now;
+    GameProcess game(data, script, output, now, kill);
+    std::this_thread::sleep_for(std::chrono::milliseconds(chance() % 1500));
+    game.Kill();
+    ASSERT_EQ(GameProcess(data, script, output, now, kill).Wait(), 0) << *ReadWholeFile(output);
+    EXPECT_THAT(UnreadableRecords(data), testing::IsEmpty());
+  }
+}
+
 }  // namespace
 }  // namespace wuguan
