@@ -44,7 +44,14 @@ Game::Game(Environment environment, Vec2 windowSize, bool withSound)
   const Node scene = stage_.Instantiate("LoadScene", stage_.Root());
   stage_.ActivateScene(scene);
   Runtime::Make<GameManager>(scene);
-  LoadManager::Start({scene.Find("Canvas"), scene.Find("Pool")}, serverUrl);
+  try {
+    LoadManager::Start({scene.Find("Canvas"), scene.Find("Pool")}, serverUrl);
+  } catch (const std::system_error& failure) {
+    // The day's reset writes before anything is shown: a full disk stops the start, and every record stays.
+    throw StartFailure(
+        fmt::format("Cannot write to the data folder {} ({}). The saves in it are as they were.",
+                    runtime_.DataFolder().string(), failure.what()));
+  }
 }
 
 Game::~Game() { GameManager::OnDestroy(); }

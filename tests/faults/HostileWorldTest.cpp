@@ -25,12 +25,12 @@ struct Holdings {
   }
 };
 
-// Every file that a full volume refuses to grow, while the limit is in place.
+// Every file that a full volume refuses to grow past the room left, while the limit is in place.
 class FullDisk {
  public:
-  FullDisk() : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
+  explicit FullDisk(rlim_t room = 0) : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
     getrlimit(RLIMIT_FSIZE, &usual_);
-    const rlimit none{0, usual_.rlim_max};
+    const rlimit none{room, usual_.rlim_max};
     setrlimit(RLIMIT_FSIZE, &none);
   }
   ~FullDisk() {
@@ -67,13 +67,14 @@ class HostileWorldTest : public testing::Test {
 
 TemporaryFolder* HostileWorldTest::sound_ = nullptr;
 
-// Play goes on with every write refused, and tells the player so; not one byte of the saves changes. A start
-// on the full volume stops with a message. Once there is room again, the game starts and writes as before.
+// Play goes on with every write refused, and tells the player so; not one byte of the saves changes. Once
+// there is room again, the game starts and writes as before.
 TEST_F(HostileWorldTest, AFullDiskLosesNothingThatWasSaved) {
-  Playtest play(Setup(SavedAt(folder())));
-  play.Enter();
-  const auto before = FilesBelow(folder());
+  auto before = FilesBelow(folder());
   {
+    Playtest play(Setup(SavedAt(folder())));
+    play.Enter();
+    before = FilesBelow(folder());
     const FullDisk full;
     RunMonkey(play, 300, Restarts::None);
     EXPECT_TRUE(play.Logged("存档写入失败"));
@@ -87,12 +88,18 @@ TEST_F(HostileWorldTest, AFullDiskLosesNothingThatWasSaved) {
     }
     EXPECT_GT(toasts, 0);
     EXPECT_EQ(FilesBelow(folder()), before);
+  }
+  // A start on a full disk, and on one with room for the lock but not for the day's reset, stops with a
+  // message.
+  for (const rlim_t room : {0, 200}) {
+    const FullDisk full(room);
     try {
-      play.Away(60);
-      ADD_FAILURE() << "the game started on a full disk";
+      const Playtest late(Setup(SavedAt(folder()) + kDay));
+      ADD_FAILURE() << "the game started with room for " << room << " bytes";
     } catch (const StartFailure& failure) {
       EXPECT_THAT(failure.what(), testing::HasSubstr(folder().string()));
     }
+    EXPECT_EQ(FilesBelow(folder()), before);
   }
   Playtest again(Setup(SavedAt(folder()) + 60));
   again.Enter();
