@@ -47,10 +47,10 @@ Game::Game(Environment environment, Vec2 windowSize, bool withSound)
   try {
     LoadManager::Start({scene.Find("Canvas"), scene.Find("Pool")}, serverUrl);
   } catch (const std::system_error& failure) {
-    // The day's reset writes before anything is shown: a full disk stops the start, and every record stays.
-    throw StartFailure(
-        fmt::format("Cannot write to the data folder {} ({}). The saves in it are as they were.",
-                    runtime_.DataFolder().string(), failure.what()));
+    // The day's reset writes before anything is shown. Each record is replaced whole or not at all.
+    throw StartFailure(fmt::format(
+        "Cannot write to the data folder {} ({}). Free some space and start again: no save in it is damaged.",
+        runtime_.DataFolder().string(), failure.what()));
   }
 }
 
