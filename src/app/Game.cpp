@@ -44,9 +44,18 @@ Game::Game(Environment environment, Vec2 windowSize, bool withSound)
   const Node scene = stage_.Instantiate("LoadScene", stage_.Root());
   stage_.ActivateScene(scene);
   Runtime::Make<GameManager>(scene);
-  LoadManager::Start({scene.Find("Canvas"), scene.Find("Pool")}, serverUrl);
+  try {
+    LoadManager::Start({scene.Find("Canvas"), scene.Find("Pool")}, serverUrl);
+  } catch (const std::system_error& failure) {
+    // The day's reset writes before anything is shown. Each record is replaced whole or not at all.
+    throw StartFailure(fmt::format(
+        "Cannot write to the data folder {} ({}). Free some space and start again: no save in it is damaged.",
+        runtime_.DataFolder().string(), failure.what()));
+  }
 }
 
 Game::~Game() { GameManager::OnDestroy(); }
+
+void Game::StopServer() { server_.reset(); }
 
 }  // namespace wuguan

@@ -19,6 +19,9 @@ class Game {
   Game(Environment environment, Vec2 windowSize, bool withSound);
   ~Game();
 
+  // Stops the game's own server, as a real one may vanish; the client goes on trying to reach it.
+  void StopServer();
+
  private:
   std::unique_ptr<QLockFile> lock_;
   Runtime runtime_;

@@ -74,6 +74,14 @@ void Playtest::SkipTutorial() {
   others.SaveOthers(save);
 }
 
+void Playtest::UseLanguage(Language language) {
+  const SaveSystemOthers others;
+  OthersSave save = others.LoadOthers();
+  save.Language = language;
+  others.SaveOthers(save);
+  Start();
+}
+
 void Playtest::Away(double seconds) {
   setup_.now = Runtime::Current().Clock().Utc() + seconds;
   ++setup_.seed;

@@ -6,6 +6,7 @@
 
 #include "app/Game.h"
 #include "engine/system/TemporaryFolder.h"
+#include "frame/kit/Language.h"
 
 namespace wuguan {
 
@@ -34,8 +35,12 @@ class Playtest {
   void Enter();
   // Before Enter: marks the tutorial as finished, so that no talk covers the hall.
   void SkipTutorial();
+  // Before Enter: the display language of the save, as the settings panel would leave it.
+  void UseLanguage(Language language);
   // Quits, moves the clock on and starts again at the title screen.
   void Away(double seconds);
+  // Until the next start.
+  void StopServer() { game_->StopServer(); }
 
   void Tap(std::string_view path) { Hold(path, 0); }
   void Hold(std::string_view path, double seconds);

@@ -89,6 +89,12 @@ void Expect(Playtest& play, Words& words) {
   play.Expect(path, words.Rest());
 }
 
+void UseLanguage(Playtest& play, Words& words) {
+  const std::string_view name = words.Next();
+  if (name != "traditional" && name != "simplified") throw std::runtime_error("no such language");
+  play.UseLanguage(name == "simplified" ? Language::SimplifiedChinese : Language::TraditionalChinese);
+}
+
 void PlayDays(Playtest& play, Words& words) {
   Steward steward(play);
   for (int day = 1, days = words.Number<int>(); day <= days; ++day) {
@@ -100,6 +106,7 @@ void PlayDays(Playtest& play, Words& words) {
 const std::map<std::string_view, void (*)(Playtest&, Words&)> kCommands = {
     {"enter", [](Playtest& play, Words&) { play.Enter(); }},
     {"skip-tutorial", [](Playtest& play, Words&) { play.SkipTutorial(); }},
+    {"language", UseLanguage},
     {"tap", [](Playtest& play, Words& words) { play.Tap(words.Next()); }},
     {"hold", Hold},
     {"touch", [](Playtest& play, Words& words) { play.TouchAt(words.Pixel()); }},

@@ -5,6 +5,7 @@
 #include <exception>
 #include <functional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace wuguan {
@@ -47,11 +48,15 @@ class Log {
 };
 
 // Runs a callback for the main loop: an exception is logged and the game goes on. False if one was raised.
+// A refusal of the system, such as a full disk, is no defect of the game; what it cost is told elsewhere.
 template <class Callback>
 bool Guarded(Callback&& callback) {
   try {
     callback();
     return true;
+  } catch (const std::system_error& failure) {
+    Log::Error("系统拒绝了操作：{}", failure.what());
+    return false;
   } catch (const std::exception& failure) {
     Log::Fault("未处理的异常：{}", failure.what());
     return false;

@@ -8,6 +8,7 @@
 #include "engine/system/Runtime.h"
 #include "engine/system/StartFailure.h"
 #include "frame/kit/DataEncryptManager.h"
+#include "persistence/seams/SaveTrouble.h"
 #include "persistence/store/JsonReader.h"
 
 namespace wuguan {
@@ -78,6 +79,7 @@ void Write(const fs::path& file, std::string_view bytes, OldFile old) {
                  bytes);
   } catch (const std::system_error& error) {
     Log::Error("存档写入失败：{}", error.what());
+    SaveTrouble::SaveRefused();
     throw;
   }
 }

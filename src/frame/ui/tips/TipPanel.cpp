@@ -1,5 +1,6 @@
 #include "frame/ui/tips/TipPanel.h"
 
+#include "engine/system/Seam.h"
 #include "frame/ui/PanelDock.h"
 #include "frame/ui/Tools.h"
 #include "frame/ui/tips/Ept_Tip.h"
@@ -25,9 +26,20 @@ void TipPanel::AddPowerTip(int nowPower, int changePower) {
   if (changePower != 0) powerTip_.Init(nowPower, changePower);
 }
 
+void TipPanel::OnInit() { Seam<ISaveTrouble>::Connect(*this, Life()); }
+
+void TipPanel::SaveRefused() {
+  if (stepsSinceSaveTip_ >= 0) return;
+  stepsSinceSaveTip_ = 0;
+  AddTip(ExcelTextType::SaveRefused, false, {});
+}
+
 void TipPanel::FixedUpdate() {
   // The first step that is more than half a second on.
   constexpr int kStepsBetweenToasts = 26;
+  // Ten seconds.
+  constexpr int kStepsBetweenSaveTips = 500;
+  if (stepsSinceSaveTip_ >= 0 && ++stepsSinceSaveTip_ >= kStepsBetweenSaveTips) stepsSinceSaveTip_ = -1;
   stepsSinceToast_ = std::min(stepsSinceToast_ + 1, kStepsBetweenToasts);
   if (stepsSinceToast_ < kStepsBetweenToasts || tipList_.empty()) return;
   stepsSinceToast_ = 0;
