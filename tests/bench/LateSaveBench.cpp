@@ -1,0 +1,185 @@
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <chrono>
+#include <set>
+
+#include "LateSave.h"
+#include "engine/system/Platform.h"
+#include "frame/ui/PanelDock.h"
+#include "hall/drops/DropSystem.h"
+#include "support/BusyHall.h"
+#include "support/ScreenSample.h"
+
+namespace wuguan {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+template <class Work>
+double Milliseconds(Work work) {
+  const auto start = Clock::now();
+  work();
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// Runs the benchmark's body, and turns what it raises into the benchmark's error.
+template <class Body>
+void Guarded(benchmark::State& state, Body body) {
+  try {
+    body();
+  } catch (const std::exception& failure) {
+    state.SkipWithError(failure.what());
+  }
+}
+
+// The names of the panels that are open, in every layer of the interface.
+std::set<std::string> OpenPanels() {
+  const UIRoot& root = PanelDock::Root();
+  std::set<std::string> open;
+  for (const Node& layer : {root.BgTrans, root.AnimationUnderTrans, root.CommonTrans, root.AnimationOnTrans,
+                            root.PopUITrans, root.ConstTrans, root.ToastTrans, root.ForwardTrans}) {
+    for (const UIPanel* panel : layer.GetInChildren<UIPanel>()) {
+      if (panel->IsOpen()) open.insert(panel->Info().GameObjName);
+    }
+  }
+  return open;
+}
+
+// Closes what has been opened since `before`, the newest layers first.
+void CloseAllBut(const std::set<std::string>& before) {
+  for (const std::string& name : OpenPanels()) {
+    if (!before.contains(name)) PanelDock::ClosePanel(name);
+  }
+}
+
+// From nothing to the title screen's first frame, with the login. Budget: 1 s, for the slowest of the runs.
+void LateSaveFirstFrame(benchmark::State& state) {
+  Guarded(state, [&] {
+    const TemporaryFolder scratch;
+    const Playtest::Setup setup = LateSave::Get().Copy(scratch);
+    std::optional<Playtest> play;
+    double slowest = 0;
+    for (auto _ : state) {
+      state.PauseTiming();
+      play.reset();
+      state.ResumeTiming();
+      slowest = std::max(slowest, Milliseconds([&] {
+                           play.emplace(setup);
+                           Stage::Current().Show("");
+                           Platform::ProcessEventsUntil([] { return Stage::Current().FramesDrawn() > 0; }, 10);
+                         }));
+    }
+    state.counters["slowest_ms"] = slowest;
+  });
+}
+BENCHMARK(LateSaveFirstFrame)->Iterations(5)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// Opens every screen in the hall, as the test of every screen does: the screen's own opening and the frame's
+// own work that follows, without the drawing, which the hall's frame measures. Budgets: 50 ms the first time, 16 ms afterwards, and 200 MB resident at the end, with
+// every screen drawn once.
+void LateSaveEveryScreen(benchmark::State& state) {
+  constexpr int kLaterOpenings = 3;
+  constexpr double kClosing = 1;
+  // What earlier benchmarks freed is not this one's.
+  malloc_trim(0);
+  Guarded(state, [&] {
+    const TemporaryFolder scratch;
+    Playtest play(LateSave::Get().Copy(scratch));
+    play.Enter();
+    play.Wait(3);
+    // The screen's own opening, without what a sample prepares, and the frame that follows it.
+    const auto open = [&](const std::string& name, const std::function<void()>& opening) {
+      const auto before = PanelDock::LatestOpening(name);
+      opening();
+      const auto own = PanelDock::LatestOpening(name);
+      if (!own || own == before) throw std::runtime_error(name + " did not open");
+      return std::chrono::duration<double, std::milli>(*own).count() + Milliseconds([] {
+               Loop::Current().Step(Loop::kFixedStep);
+               Stage::Current().LayOut();
+             });
+    };
+    constexpr double kFirstBudget = 50;
+    constexpr double kLaterBudget = 16;
+    std::pair<double, std::string> first;
+    std::pair<double, std::string> later;
+    std::vector<std::string> slow;
+    std::vector<std::string> unopened;
+    int opened = 0;
+    for (auto _ : state) {
+      for (const auto& [name, bare] : PanelDock::AllScreens()) {
+        const auto sample = ScreenSamples().find(name);
+        const std::function<void()> opening =
+            sample == ScreenSamples().end() ? bare : [&, &open = sample->second] { open(play); };
+        const std::set<std::string> before = OpenPanels();
+        try {
+          const double firstTime = open(name, opening);
+          first = std::max(first, {firstTime, name});
+          Stage::Current().Draw();
+          CloseAllBut(before);
+          play.Wait(kClosing);
+          double laterTime = 0;
+          for (int again = 0; again < kLaterOpenings; ++again) {
+            laterTime = std::max(laterTime, open(name, opening));
+            CloseAllBut(before);
+            play.Wait(kClosing);
+          }
+          later = std::max(later, {laterTime, name});
+          ++opened;
+          if (firstTime > kFirstBudget || laterTime > kLaterBudget) {
+            slow.push_back(fmt::format("{} {:.1f} then {:.1f} ms", name, firstTime, laterTime));
+          }
+        } catch (const std::exception& failure) {
+          // A sample made for a new game may not fit the late one.
+          unopened.push_back(fmt::format("{}: {}", name, failure.what()));
+          CloseAllBut(before);
+          play.Wait(kClosing);
+        }
+      }
+    }
+    state.counters["screens"] = static_cast<double>(PanelDock::AllScreens().size());
+    state.counters["opened"] = opened;
+    state.counters["first_open_ms"] = first.first;
+    state.counters["later_open_ms"] = later.first;
+    state.counters["resident_mb"] = ResidentMegabytes();
+    state.SetLabel(fmt::format("slowest {} then {}", first.second, later.second));
+    for (const std::string& screen : slow) fmt::print(stderr, "over budget: {}\n", screen);
+    for (const std::string& screen : unopened) fmt::print(stderr, "not opened: {}\n", screen);
+  });
+}
+BENCHMARK(LateSaveEveryScreen)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+// A day in the hall, with a player who serves every guest and picks up every coin. Budget: under 2 % more
+// resident memory at the end of the twenty-fourth hour than at the end of the first.
+void LateSaveDay(benchmark::State& state) {
+  constexpr double kHour = 3600;
+  constexpr double kBetweenRounds = 5;
+  Guarded(state, [&] {
+    const TemporaryFolder scratch;
+    Playtest play(LateSave::Get().Copy(scratch));
+    play.Enter();
+    const auto playHour = [&] {
+      for (double played = 0; played < kHour; played += kBetweenRounds) {
+        TeachWaitingGuests();
+        DropSystem::Instance().RecycleAllBtnMoney(2);
+        DropSystem::Instance().RecycleAllBtnGarbage(1);
+        play.Wait(kBetweenRounds);
+      }
+    };
+    double firstHour = 0;
+    double lastHour = 0;
+    for (auto _ : state) {
+      playHour();
+      firstHour = ResidentMegabytes();
+      for (int hour = 2; hour <= 24; ++hour) playHour();
+      lastHour = ResidentMegabytes();
+    }
+    state.counters["first_hour_mb"] = firstHour;
+    state.counters["last_hour_mb"] = lastHour;
+    state.counters["growth_percent"] = (lastHour - firstHour) / firstHour * 100;
+  });
+}
+BENCHMARK(LateSaveDay)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace wuguan
