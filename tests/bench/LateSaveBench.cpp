@@ -2,6 +2,7 @@
 #include <malloc.h>
 
 #include <chrono>
+#include <ranges>
 #include <set>
 
 #include "LateSave.h"
@@ -64,87 +65,122 @@ void LateSaveFirstFrame(benchmark::State& state) {
       state.PauseTiming();
       play.reset();
       state.ResumeTiming();
-      slowest = std::max(slowest, Milliseconds([&] {
-                           play.emplace(setup);
-                           Stage::Current().Show("");
-                           Platform::ProcessEventsUntil([] { return Stage::Current().FramesDrawn() > 0; }, 10);
-                         }));
+      slowest =
+          std::max(slowest, Milliseconds([&] {
+                     play.emplace(setup);
+                     Stage::Current().Show("");
+                     Platform::ProcessEventsUntil([] { return Stage::Current().FramesDrawn() > 0; }, 10);
+                   }));
     }
     state.counters["slowest_ms"] = slowest;
   });
 }
 BENCHMARK(LateSaveFirstFrame)->Iterations(5)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-// Opens every screen in the hall, as the test of every screen does: the screen's own opening and the frame's
-// own work that follows, without the drawing, which the hall's frame measures. Budgets: 50 ms the first time, 16 ms afterwards, and 200 MB resident at the end, with
-// every screen drawn once.
-void LateSaveEveryScreen(benchmark::State& state) {
+constexpr double kClosing = 1;
+
+// The way that the test of every screen opens it: its sample, or else with empty data.
+std::function<void()> Opening(Playtest& play, const std::string& name) {
+  const auto sample = ScreenSamples().find(name);
+  if (sample == ScreenSamples().end()) return PanelDock::AllScreens().find(name)->second;
+  return [&play, &open = sample->second] { open(play); };
+}
+
+// The screen's own opening, without what its sample prepares, and the frame's own work that follows it,
+// without the drawing, which the hall's frame measures.
+double OpenScreen(Playtest& play, const std::string& name) {
+  const auto before = PanelDock::LatestOpening(name);
+  Opening(play, name)();
+  const auto own = PanelDock::LatestOpening(name);
+  if (!own || own == before) throw std::runtime_error(name + " did not open");
+  return std::chrono::duration<double, std::milli>(*own).count() + Milliseconds([] {
+           Loop::Current().Step(Loop::kFixedStep);
+           Stage::Current().LayOut();
+         });
+}
+
+// Opens, draws and closes the screen, and whatever its sample opened on the way.
+double OpenDrawAndClose(Playtest& play, const std::string& name) {
+  const std::set<std::string> before = OpenPanels();
+  try {
+    const double opening = OpenScreen(play, name);
+    Stage::Current().Draw();
+    CloseAllBut(before);
+    play.Wait(kClosing);
+    return opening;
+  } catch (...) {
+    CloseAllBut(before);
+    throw;
+  }
+}
+
+// Each screen in a game of its own, just entered: its first opening and the slowest of three more. A sample
+// that was made for a new game and does not fit the late one is listed. Budgets: 50 ms, then 16 ms.
+void LateSaveScreenOpenings(benchmark::State& state) {
   constexpr int kLaterOpenings = 3;
-  constexpr double kClosing = 1;
+  constexpr double kFirstBudget = 50;
+  constexpr double kLaterBudget = 16;
+  std::pair<double, std::string> first;
+  std::pair<double, std::string> later;
+  std::vector<std::string> slow;
+  std::vector<std::string> unopened;
+  int opened = 0;
+  for (auto _ : state) {
+    for (const std::string& name : std::views::keys(PanelDock::AllScreens())) {
+      try {
+        const TemporaryFolder scratch;
+        Playtest play(LateSave::Get().Copy(scratch));
+        play.Enter();
+        play.Wait(kClosing);
+        const double firstTime = OpenDrawAndClose(play, name);
+        double laterTime = 0;
+        for (int again = 0; again < kLaterOpenings; ++again) {
+          laterTime = std::max(laterTime, OpenDrawAndClose(play, name));
+        }
+        first = std::max(first, {firstTime, name});
+        later = std::max(later, {laterTime, name});
+        ++opened;
+        if (firstTime > kFirstBudget || laterTime > kLaterBudget) {
+          slow.push_back(fmt::format("{} {:.1f} then {:.1f} ms", name, firstTime, laterTime));
+        }
+      } catch (const std::exception& failure) {
+        unopened.push_back(fmt::format("{}: {}", name, failure.what()));
+      }
+    }
+  }
+  state.counters["screens"] = static_cast<double>(PanelDock::AllScreens().size());
+  state.counters["opened"] = opened;
+  state.counters["first_open_ms"] = first.first;
+  state.counters["later_open_ms"] = later.first;
+  state.SetLabel(fmt::format("slowest {} then {}", first.second, later.second));
+  for (const std::string& screen : slow) fmt::print(stderr, "over budget: {}\n", screen);
+  for (const std::string& screen : unopened) fmt::print(stderr, "not opened: {}\n", screen);
+}
+BENCHMARK(LateSaveScreenOpenings)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+// Every screen opened and drawn in one game, one after the other. Budget: 200 MB resident at the end.
+void LateSaveEveryScreen(benchmark::State& state) {
   // What earlier benchmarks freed is not this one's.
   malloc_trim(0);
   Guarded(state, [&] {
     const TemporaryFolder scratch;
     Playtest play(LateSave::Get().Copy(scratch));
     play.Enter();
-    play.Wait(3);
-    // The screen's own opening, without what a sample prepares, and the frame that follows it.
-    const auto open = [&](const std::string& name, const std::function<void()>& opening) {
-      const auto before = PanelDock::LatestOpening(name);
-      opening();
-      const auto own = PanelDock::LatestOpening(name);
-      if (!own || own == before) throw std::runtime_error(name + " did not open");
-      return std::chrono::duration<double, std::milli>(*own).count() + Milliseconds([] {
-               Loop::Current().Step(Loop::kFixedStep);
-               Stage::Current().LayOut();
-             });
-    };
-    constexpr double kFirstBudget = 50;
-    constexpr double kLaterBudget = 16;
-    std::pair<double, std::string> first;
-    std::pair<double, std::string> later;
-    std::vector<std::string> slow;
-    std::vector<std::string> unopened;
+    play.Wait(kClosing);
+    state.counters["in_hall_mb"] = ResidentMegabytes();
     int opened = 0;
     for (auto _ : state) {
-      for (const auto& [name, bare] : PanelDock::AllScreens()) {
-        const auto sample = ScreenSamples().find(name);
-        const std::function<void()> opening =
-            sample == ScreenSamples().end() ? bare : [&, &open = sample->second] { open(play); };
-        const std::set<std::string> before = OpenPanels();
+      for (const std::string& name : std::views::keys(PanelDock::AllScreens())) {
         try {
-          const double firstTime = open(name, opening);
-          first = std::max(first, {firstTime, name});
-          Stage::Current().Draw();
-          CloseAllBut(before);
-          play.Wait(kClosing);
-          double laterTime = 0;
-          for (int again = 0; again < kLaterOpenings; ++again) {
-            laterTime = std::max(laterTime, open(name, opening));
-            CloseAllBut(before);
-            play.Wait(kClosing);
-          }
-          later = std::max(later, {laterTime, name});
+          OpenDrawAndClose(play, name);
           ++opened;
-          if (firstTime > kFirstBudget || laterTime > kLaterBudget) {
-            slow.push_back(fmt::format("{} {:.1f} then {:.1f} ms", name, firstTime, laterTime));
-          }
         } catch (const std::exception& failure) {
-          // A sample made for a new game may not fit the late one.
-          unopened.push_back(fmt::format("{}: {}", name, failure.what()));
-          CloseAllBut(before);
-          play.Wait(kClosing);
+          fmt::print(stderr, "not opened: {}: {}\n", name, failure.what());
         }
       }
     }
-    state.counters["screens"] = static_cast<double>(PanelDock::AllScreens().size());
     state.counters["opened"] = opened;
-    state.counters["first_open_ms"] = first.first;
-    state.counters["later_open_ms"] = later.first;
     state.counters["resident_mb"] = ResidentMegabytes();
-    state.SetLabel(fmt::format("slowest {} then {}", first.second, later.second));
-    for (const std::string& screen : slow) fmt::print(stderr, "over budget: {}\n", screen);
-    for (const std::string& screen : unopened) fmt::print(stderr, "not opened: {}\n", screen);
   });
 }
 BENCHMARK(LateSaveEveryScreen)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);

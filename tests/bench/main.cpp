@@ -30,8 +30,8 @@ constexpr Budget kBudgets[] = {
     {"FullHallFrameDrawn", "p99_ms", 16},
     {"FirstFrame", "ms", 1000},
     {"LateSaveFirstFrame", "slowest_ms", 1000},
-    {"LateSaveEveryScreen", "first_open_ms", 50},
-    {"LateSaveEveryScreen", "later_open_ms", 16},
+    {"LateSaveScreenOpenings", "first_open_ms", 50},
+    {"LateSaveScreenOpenings", "later_open_ms", 16},
     {"LateSaveEveryScreen", "resident_mb", 200},
     {"LateSaveDay", "growth_percent", 2},
 };
@@ -56,7 +56,8 @@ class BudgetReporter : public benchmark::ConsoleReporter {
     bool met = true;
     fmt::print("\n{:<24} {:<16} {:>12}  {}\n", "Budget", "figure", "measured", "limit");
     for (const Budget& budget : kBudgets) {
-      const auto unit = std::ranges::find(kTimeUnits, budget.figure, &std::pair<std::string_view, double>::first);
+      const auto unit =
+          std::ranges::find(kTimeUnits, budget.figure, &std::pair<std::string_view, double>::first);
       const bool timed = unit != std::end(kTimeUnits);
       auto measured = Figure(budget.benchmark, timed ? "" : budget.figure);
       const auto yardstick = Figure(budget.yardstick, "");
