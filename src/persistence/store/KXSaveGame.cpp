@@ -148,8 +148,14 @@ bool KXSaveGame::LoadJson(std::string_view identifier, const std::function<void(
 void KXSaveGame::SaveJson(std::string_view identifier, const std::string& json, KXSaveGamePath base) {
   const fs::path file = Resolve(identifier, base);
   Open();
+  const auto onDisk = ReadWholeFile(file);
+  auto& known = Runtime::State<DecodedFiles>().byFile;
+  const auto last = known.find(file);
+  if (onDisk && last != known.end() && last->second == std::pair(*onDisk, json)) return;
   const std::string bytes = std::string(kByteOrderMark) + DataEncryptManager::StringEncoder(json);
-  if (ReadWholeFile(file) != bytes) Write(file, bytes, OldFile::Keep);
+  if (onDisk != bytes) Write(file, bytes, OldFile::Keep);
+  // The next load of what was just written need not decode it.
+  known[file] = {bytes, json};
 }
 
 bool KXSaveGame::IsFilePath(std::string_view identifier) {
