@@ -2,6 +2,7 @@
 #include <malloc.h>
 
 #include <chrono>
+#include <map>
 #include <ranges>
 #include <set>
 
@@ -9,8 +10,10 @@
 #include "engine/system/Platform.h"
 #include "frame/ui/PanelDock.h"
 #include "hall/drops/DropSystem.h"
+#include "hall/visitors/InteractiveGamePanels.h"
 #include "support/BusyHall.h"
 #include "support/ScreenSample.h"
+#include "tables/visitors/PropertySpecialGuest.h"
 
 namespace wuguan {
 namespace {
@@ -79,8 +82,28 @@ BENCHMARK(LateSaveFirstFrame)->Iterations(5)->UseRealTime()->Unit(benchmark::kMi
 
 constexpr double kClosing = 1;
 
+// A visitor's game, for the visitor of that game; the samples tap the first visitor, which in the late save
+// may already be waiting with a game of its own.
+template <class Game>
+void OpenVisitorGame(int game) {
+  const auto& rows = PropertySpecialGuestManager::Load().Rows();
+  const auto visitor = std::ranges::find(rows, game, &PropertySpecialGuest::GetGameType);
+  if (visitor == rows.end()) throw std::runtime_error(fmt::format("no visitor plays game {}", game));
+  PanelDock::OpenPanel<Game>({.SpecialGuest = &*visitor});
+}
+
+const std::map<std::string_view, std::function<void()>> kLateSamples = {
+    {TypeName<InteractiveGame1Panel>(), [] { OpenVisitorGame<InteractiveGame1Panel>(1); }},
+    {TypeName<InteractiveGame2Panel>(), [] { OpenVisitorGame<InteractiveGame2Panel>(2); }},
+    {TypeName<InteractiveGame3Panel>(), [] { OpenVisitorGame<InteractiveGame3Panel>(3); }},
+    {TypeName<InteractiveGame4Panel>(), [] { OpenVisitorGame<InteractiveGame4Panel>(4); }},
+    {TypeName<InteractiveGame5Panel>(), [] { OpenVisitorGame<InteractiveGame5Panel>(5); }},
+    {TypeName<InteractiveGame6Panel>(), [] { OpenVisitorGame<InteractiveGame6Panel>(6); }},
+};
+
 // The way that the test of every screen opens it: its sample, or else with empty data.
 std::function<void()> Opening(Playtest& play, const std::string& name) {
+  if (const auto late = kLateSamples.find(name); late != kLateSamples.end()) return late->second;
   const auto sample = ScreenSamples().find(name);
   if (sample == ScreenSamples().end()) return PanelDock::AllScreens().find(name)->second;
   return [&play, &open = sample->second] { open(play); };
@@ -194,8 +217,10 @@ void LateSaveDay(benchmark::State& state) {
     const TemporaryFolder scratch;
     Playtest play(LateSave::Get().Copy(scratch));
     play.Enter();
+    long taught = 0;
     const auto playHour = [&] {
       for (double played = 0; played < kHour; played += kBetweenRounds) {
+        taught += std::ssize(PeopleSystem::Instance().GetReadyExericseGuest());
         TeachWaitingGuests();
         DropSystem::Instance().RecycleAllBtnMoney(2);
         DropSystem::Instance().RecycleAllBtnGarbage(1);
@@ -204,12 +229,17 @@ void LateSaveDay(benchmark::State& state) {
     };
     double firstHour = 0;
     double lastHour = 0;
+    long taughtInFirstHour = 0;
     for (auto _ : state) {
       playHour();
       firstHour = ResidentMegabytes();
+      taughtInFirstHour = taught;
       for (int hour = 2; hour <= 24; ++hour) playHour();
       lastHour = ResidentMegabytes();
     }
+    // So that a hall that has fallen idle shows.
+    state.counters["taught_first_hour"] = static_cast<double>(taughtInFirstHour);
+    state.counters["taught_later"] = static_cast<double>(taught - taughtInFirstHour);
     state.counters["first_hour_mb"] = firstHour;
     state.counters["last_hour_mb"] = lastHour;
     state.counters["growth_percent"] = (lastHour - firstHour) / firstHour * 100;
