@@ -50,7 +50,7 @@ std::set<std::string> OpenPanels() {
   return open;
 }
 
-// Closes what has been opened since `before`, the newest layers first.
+// Closes the panels that have been opened since `before`.
 void CloseAllBut(const std::set<std::string>& before) {
   for (const std::string& name : OpenPanels()) {
     if (!before.contains(name)) PanelDock::ClosePanel(name);
