@@ -48,6 +48,7 @@ void MeasureFrames(benchmark::State& state, Frame frame) {
     milliseconds.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
   }
   std::ranges::sort(milliseconds);
+  state.counters["p50_ms"] = milliseconds[milliseconds.size() / 2];
   state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
   state.counters["guests"] = static_cast<double>(PeopleSystem::Instance().GetGuest().size());
   state.counters["times_real_time"] = {Loop::kFixedStep, benchmark::Counter::kIsIterationInvariantRate};

@@ -1,10 +1,102 @@
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <map>
+#include <optional>
 
 #include "engine/system/Platform.h"
+
+namespace {
+
+// A limit on one figure of one benchmark: a counter, or the real time of an iteration in "ns" or "ms". With a
+// yardstick, the limit is that many times the yardstick's time.
+struct Budget {
+  std::string_view benchmark;
+  std::string_view figure;
+  double limit;
+  std::string_view yardstick = {};
+  bool atLeast = false;
+};
+
+constexpr Budget kBudgets[] = {
+    {"RowByStoredId", "ns", 200},
+    {"LoadOneLanguageOfTables", "ms", 100},
+    {"DecodeInt", "ns", 3, "BareDesBlock"},
+    {"SaveEightKilobyteRecord", "ms", 2.5, "BareReplaceOfRecord"},
+    {"AddItemWith200Kinds", "ms", 3, "BareReplaceOfItems"},
+    {"FullHallFrame", "p99_ms", 1},
+    {"FullHallFrame", "times_real_time", 500, {}, true},
+    {"FullHallFrameDrawn", "p99_ms", 16},
+    {"FirstFrame", "ms", 1000},
+    {"LateSaveFirstFrame", "slowest_ms", 1000},
+    {"LateSaveScreenOpenings", "first_open_ms", 50},
+    {"LateSaveScreenOpenings", "later_open_ms", 16},
+    {"LateSaveEveryScreen", "resident_mb", 200},
+    {"LateSaveDay", "growth_percent", 2},
+};
+
+constexpr std::pair<std::string_view, double> kTimeUnits[] = {{"ns", 1e9}, {"ms", 1e3}};
+
+// Prints as usual, and keeps every run's figures for the budgets.
+class BudgetReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
+      std::map<std::string, double, std::less<>>& figures = figures_[run.run_name.function_name];
+      figures[""] = run.real_accumulated_time / static_cast<double>(run.iterations);
+      for (const auto& [name, counter] : run.counters) figures[name] = counter.value;
+    }
+  }
+
+  // Prints each budget whose benchmarks ran; false if any is not met.
+  bool ReportBudgets() const {
+    bool met = true;
+    fmt::print("\n{:<24} {:<16} {:>12}  {}\n", "Budget", "figure", "measured", "limit");
+    for (const Budget& budget : kBudgets) {
+      const auto unit =
+          std::ranges::find(kTimeUnits, budget.figure, &std::pair<std::string_view, double>::first);
+      const bool timed = unit != std::end(kTimeUnits);
+      auto measured = Figure(budget.benchmark, timed ? "" : budget.figure);
+      const auto yardstick = Figure(budget.yardstick, "");
+      if (!measured || (!budget.yardstick.empty() && !yardstick)) continue;
+      std::string limit = fmt::format("{} {:g}", budget.atLeast ? ">=" : "<=", budget.limit);
+      if (yardstick) {
+        *measured /= *yardstick;
+        limit += fmt::format(" x {}", budget.yardstick);
+      } else if (timed) {
+        *measured *= unit->second;
+        limit += fmt::format(" {}", budget.figure);
+      }
+      const bool ok = budget.atLeast ? *measured >= budget.limit : *measured <= budget.limit;
+      met = met && ok;
+      fmt::print("{:<24} {:<16} {:>12.4g}  {:<36} {}\n", budget.benchmark, timed ? "time" : budget.figure,
+                 *measured, limit, ok ? "met" : "NOT MET");
+    }
+    return met;
+  }
+
+ private:
+  std::optional<double> Figure(std::string_view benchmark, std::string_view figure) const {
+    const auto run = figures_.find(benchmark);
+    if (run == figures_.end()) return std::nullopt;
+    const auto value = run->second.find(figure);
+    if (value == run->second.end()) return std::nullopt;
+    return value->second;
+  }
+
+  std::map<std::string, std::map<std::string, double, std::less<>>, std::less<>> figures_;
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   const wuguan::Platform platform(argc, argv, wuguan::Platform::Mode::Headless);
-  benchmark::RunSpecifiedBenchmarks();
+  BudgetReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
+  return reporter.ReportBudgets() ? 0 : 1;
 }

@@ -4,6 +4,7 @@
 #include "disciples/roster/DiscipleSystem.h"
 #include "disciples/widgets/Ept_Disciple.h"
 #include "frame/ui/Tools.h"
+#include "persistence/SaveSystem.h"
 
 namespace wuguan {
 
@@ -16,9 +17,10 @@ void DisciplePanel::Awake() {
 void DisciplePanel::RefreshDisciples() const {
   const Node list = all_.Self().Find("DiscipleList");
   const std::vector<Disciple*> disciples = DiscipleSystem::Instance().GetDisciples();
+  const std::vector<std::string> embattled = SaveSystem().DiscipleGetEmbattle();
   FactoryManager::RecycleAllChild(list);
   for (Disciple* disciple : disciples)
-    FactoryManager::GetTemplateScriptSync<Ept_Disciple>(list).Init(*disciple);
+    FactoryManager::GetTemplateScriptSync<Ept_Disciple>(list).Init(*disciple, embattled);
   Tools::Order<Ept_Disciple>(&Ept_Disciple::Index1, list);
   for (const Node& card : list.Children()) card.SetAsFirstSibling();
   MyText(Find("Text_PositionNum")).Format(std::ssize(disciples), DiscipleSystem::Seats());

@@ -3,15 +3,14 @@
 #include "disciples/roster/Disciple.h"
 #include "disciples/screens/DiscipleInformationPanel.h"
 #include "frame/kit/Language.h"
-#include "persistence/SaveSystem.h"
 #include "persistence/records/ListEdits.h"
 #include "progress/reddots/Ept_RedPoint.h"
 
 namespace wuguan {
 
-void Ept_Disciple::Init(Disciple& disciple) {
+void Ept_Disciple::Init(Disciple& disciple, const std::vector<std::string>& embattled) {
   disciple_ = &disciple;
-  Index1 = Contains(SaveSystem().DiscipleGetEmbattle(), disciple.ID()) ? 1 : 0;
+  Index1 = Contains(embattled, disciple.ID()) ? 1 : 0;
   head_.Init(disciple);
   Text_PinZhi.SetText(ShownCodeWords(disciple.GetPinZhiString()));
   Img_PinZhiFrame.SetSprite(disciple.GetPinZhiSprite());

@@ -10,7 +10,8 @@ class Ept_Disciple : public UIElement {
  public:
   using UIElement::UIElement;
 
-  void Init(Disciple& disciple);
+  // `embattled`: the formation in use, which the owner reads once for all its cards.
+  void Init(Disciple& disciple, const std::vector<std::string>& embattled);
   // Lasts until the next Init.
   void OnTap(std::function<void()> handler) const { Button(Self()).OnClick(std::move(handler)); }
   // Null before the first Init.

@@ -37,6 +37,8 @@ void PrepareQtOnce() {
   if (!font || QFontDatabase::addApplicationFontFromData({font->data(), std::ssize(*font)}) < 0) {
     throw StartFailure("The game's font is missing from its bundles.");
   }
+  // The font database holds a copy of its own.
+  AssetStore::Release(*font);
   Offer<TouchItem>("Blocker");
   Offer<ButtonItem>("Button");
   Offer<ToggleItem>("ToggleBase");

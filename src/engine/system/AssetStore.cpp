@@ -1,5 +1,8 @@
 #include "engine/system/AssetStore.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <fmt/core.h>
 
 #include <QResource>
@@ -40,6 +43,19 @@ std::optional<std::string_view> AssetStore::Read(std::string_view path) const {
   const QResource file(QString::fromStdString(fmt::format(":{}/{}", kMountPoint, LowerCase(path))));
   if (!file.isValid() || !file.data()) return std::nullopt;
   return std::string_view(reinterpret_cast<const char*>(file.data()), file.size());
+}
+
+}  // namespace wuguan
+
+namespace wuguan {
+
+void AssetStore::Release(std::string_view bytes) {
+  const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  const auto start = reinterpret_cast<std::uintptr_t>(bytes.data());
+  // Only the pages that lie wholly within the bytes.
+  const std::uintptr_t first = (start + page - 1) / page * page;
+  const std::uintptr_t end = (start + bytes.size()) / page * page;
+  if (end > first) madvise(reinterpret_cast<void*>(first), end - first, MADV_PAGEOUT);
 }
 
 }  // namespace wuguan

@@ -22,6 +22,9 @@ class AssetStore {
 
   // The bytes stay valid for as long as the store lives.
   std::optional<std::string_view> Read(std::string_view path) const;
+  // Lets the system take back the memory of bytes that Read returned and that have been decoded. They stay
+  // valid, and come back from the bundle when they are read again.
+  static void Release(std::string_view bytes);
 
  private:
   std::vector<std::filesystem::path> mounted_;

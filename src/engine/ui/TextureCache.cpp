@@ -5,7 +5,7 @@
 namespace wuguan {
 namespace {
 
-constexpr qsizetype kIdleBudget = 24 << 20;
+constexpr qsizetype kIdleBudget = 8 << 20;
 
 void Recolour(QImage& image, bool grey, const QColor& tint) {
   const auto scaled = [](int channel, int by) { return channel * by / 255; };
@@ -40,6 +40,7 @@ QImage TextureCache::Decode(const Sprite& sprite) const {
   const std::string_view file =
       Runtime::Current().Assets().Read("sprites/" + sprite.file + ".png").value_or("");
   QImage image = QImage::fromData(QByteArrayView(file.data(), std::ssize(file)), "PNG");
+  AssetStore::Release(file);
   if (image.isNull()) {
     Log::Fault("无法读取图片{}", sprite.file);
     return image;

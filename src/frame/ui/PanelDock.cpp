@@ -8,6 +8,7 @@ namespace {
 
 struct PanelTable {
   std::vector<Node> panels;
+  std::map<std::string, std::chrono::duration<double>, std::less<>> latestOpenings;
 };
 
 std::vector<Node>& Panels() { return Runtime::State<PanelTable>().panels; }
@@ -55,6 +56,23 @@ UIPanel* PanelDock::Find(std::string_view name) {
       return panel;
   }
   return nullptr;
+}
+
+std::optional<std::chrono::duration<double>> PanelDock::LatestOpening(std::string_view name) {
+  const auto& openings = Runtime::State<PanelTable>().latestOpenings;
+  const auto found = openings.find(name);
+  if (found == openings.end()) return std::nullopt;
+  return found->second;
+}
+
+void PanelDock::Timed(std::string_view name, std::chrono::duration<double> opening) {
+  auto& openings = Runtime::State<PanelTable>().latestOpenings;
+  const auto found = openings.find(name);
+  if (found == openings.end()) {
+    openings.emplace(name, opening);
+  } else {
+    found->second = opening;
+  }
 }
 
 void PanelDock::Forget(const UIPanel& panel) { std::erase(Panels(), panel.Self()); }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <map>
+#include <optional>
 
 #include "frame/ui/UIPanel.h"
 
@@ -12,11 +14,13 @@ class PanelDock {
   // The live panel of that class is opened again; without one, it is made in the layer of `level`.
   template <class T>
   static T* OpenPanel(UILevel level, typename T::DataType data = {}) {
+    const auto start = std::chrono::steady_clock::now();
     T* panel = GetPanel<T>();
     const bool fresh = !panel;
     if (fresh) panel = &Create(TypeName<T>(), level).template Bind<T>();
     static_cast<Panel<typename T::DataType>*>(panel)->data_ = std::move(data);
     Present(*panel, fresh, level);
+    Timed(TypeName<T>(), std::chrono::steady_clock::now() - start);
     return panel;
   }
   template <class T>
@@ -44,6 +48,8 @@ class PanelDock {
   // Every screen of the game by name, with a way to open it with empty data. See REGISTER_SCREEN.
   using Screens = std::map<std::string, std::function<void()>, std::less<>>;
   static Screens& AllScreens();
+  // How long the latest opening of the screen took, from the call until it was shown; none before the first.
+  static std::optional<std::chrono::duration<double>> LatestOpening(std::string_view name);
   template <class T>
   static bool Register() {
     return AllScreens().emplace(TypeName<T>(), [] { OpenPanel<T>(); }).second;
@@ -56,6 +62,7 @@ class PanelDock {
   static void Present(UIPanel& panel, bool fresh, UILevel level);
   static UIPanel* Find(std::string_view name);
   static void Forget(const UIPanel& panel);
+  static void Timed(std::string_view name, std::chrono::duration<double> opening);
 };
 
 }  // namespace wuguan

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <algorithm>
+#include <map>
 #include <system_error>
 
 #include "engine/system/Log.h"
@@ -49,6 +50,21 @@ std::string Decode(std::string bytes) {
   return DataEncryptManager::TryStringDecoder(WithoutMark(std::move(bytes))).value_or("");
 }
 
+// The text of each file as last read, with the bytes that it was decoded from. Most loads find a record
+// unchanged, and decoding a long one costs far more than reading it.
+struct DecodedFiles {
+  std::map<fs::path, std::pair<std::string, std::string>> byFile;
+};
+
+const std::string& DecodeOnce(const fs::path& file, const std::string& bytes) {
+  auto& byFile = Runtime::State<DecodedFiles>().byFile;
+  const auto known = byFile.find(file);
+  if (known != byFile.end() && known->second.first == bytes) return known->second.second;
+  auto& entry = byFile[file];
+  entry = {bytes, Decode(bytes)};
+  return entry.second;
+}
+
 bool Decodes(const fs::path& file) {
   const auto bytes = ReadWholeFile(file);
   return bytes && JsonReader::IsObject(Decode(*bytes));
@@ -87,7 +103,7 @@ void Write(const fs::path& file, std::string_view bytes, OldFile old) {
 bool TryRead(const fs::path& file, const std::string& bytes,
              const std::function<void(std::string_view)>& read) {
   try {
-    read(Decode(bytes));
+    read(DecodeOnce(file, bytes));
     return true;
   } catch (const JsonMismatch& error) {
     Log::Error("存档无法读取：{}（{}）", file.string(), error.what());
@@ -134,8 +150,14 @@ bool KXSaveGame::LoadJson(std::string_view identifier, const std::function<void(
 void KXSaveGame::SaveJson(std::string_view identifier, const std::string& json, KXSaveGamePath base) {
   const fs::path file = Resolve(identifier, base);
   Open();
+  const auto onDisk = ReadWholeFile(file);
+  auto& known = Runtime::State<DecodedFiles>().byFile;
+  const auto last = known.find(file);
+  if (onDisk && last != known.end() && last->second == std::pair(*onDisk, json)) return;
   const std::string bytes = std::string(kByteOrderMark) + DataEncryptManager::StringEncoder(json);
-  if (ReadWholeFile(file) != bytes) Write(file, bytes, OldFile::Keep);
+  if (onDisk != bytes) Write(file, bytes, OldFile::Keep);
+  // The next load of what was just written need not decode it.
+  known[file] = {bytes, json};
 }
 
 bool KXSaveGame::IsFilePath(std::string_view identifier) {
