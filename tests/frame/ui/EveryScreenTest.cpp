@@ -7,6 +7,7 @@
 #include "import/TestTranslator.h"
 #include "persistence/SaveSystem.h"
 #include "support/ScreenSample.h"
+#include "tables/disciples/PropertyDiZiName.h"
 
 namespace wuguan {
 namespace {
@@ -39,9 +40,17 @@ struct OneScriptOnly {
     }
     Faults faults;
     const Translator translator = TestTranslator("", faults);
+    // Random names come from a table whose words the texts above do not hold, and some of them keep a
+    // character in traditional script that elsewhere changes, as 采 in 采薇.
+    Characters inNames;
+    const PropertyDiZiNameManager& names = PropertyDiZiNameManager::Load();
+    for (const auto* words : {&names.Xing(), &names.ManName(), &names.WomamName()}) {
+      for (const std::string& word : *words) gather(inNames, {translator.Traditional(word, {}, faults)});
+    }
     for (const std::string& character : simplified) {
       const bool changes = translator.Traditional(character, {}, faults) != character;
-      if (changes && !traditional.contains(character)) Simplified.insert(character);
+      if (changes && !traditional.contains(character) && !inNames.contains(character))
+        Simplified.insert(character);
     }
     std::ranges::set_difference(traditional, simplified, std::inserter(Traditional, Traditional.end()));
   }
