@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <exception>
 #include <functional>
 #include <string>
@@ -47,18 +49,26 @@ class Log {
   static std::vector<Line> Recent();
 };
 
+// The system's refusals that no program can prevent: a full or read-only disk, a file out of reach.
+inline bool RefusedBySystem(const std::error_code& code) {
+  constexpr int kRefusals[] = {ENOSPC, EFBIG, EDQUOT, EROFS, EACCES, EPERM, EIO, EMFILE, ENFILE};
+  return std::ranges::any_of(kRefusals, [&code](int refusal) { return code == std::errc(refusal); });
+}
+
 // Runs a callback for the main loop: an exception is logged and the game goes on. False if one was raised.
-// A refusal of the system, such as a full disk, is no defect of the game; what it cost is told elsewhere.
+// A refusal of the system is no defect of the game; what it cost is told elsewhere.
 template <class Callback>
 bool Guarded(Callback&& callback) {
   try {
     callback();
     return true;
-  } catch (const std::system_error& failure) {
-    Log::Error("系统拒绝了操作：{}", failure.what());
-    return false;
   } catch (const std::exception& failure) {
-    Log::Fault("未处理的异常：{}", failure.what());
+    const auto* refusal = dynamic_cast<const std::system_error*>(&failure);
+    if (refusal && RefusedBySystem(refusal->code())) {
+      Log::Error("系统拒绝了操作：{}", failure.what());
+    } else {
+      Log::Fault("未处理的异常：{}", failure.what());
+    }
     return false;
   }
 }
