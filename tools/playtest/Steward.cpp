@@ -20,6 +20,7 @@
 #include "hall/rangers/RangerSystem.h"
 #include "hall/scene/GestureSystem.h"
 #include "hall/scene/PanelPos.h"
+#include "hall/visitors/SmallGames.h"
 #include "persistence/SaveSystem.h"
 #include "progress/pass/ZhanLing.h"
 #include "tables/equipment/PropertyEquipment.h"
@@ -52,6 +53,9 @@ constexpr int kMostTaps = 60;
 constexpr int kLongestFightSeconds = 120;
 constexpr int kMostBouts = 30;
 constexpr double kSecondsToChase = 4;
+constexpr std::size_t kSparesKept = 12;
+constexpr int kMostCompounds = 6;
+constexpr std::size_t kMostCasting = 2;
 
 double Now() { return Runtime::Current().Clock().Utc(); }
 int Copper() { return DataManager().GetPropertyNum(PropertyPropertyType::TongQian); }
@@ -104,8 +108,10 @@ std::string Steward::PlayDay() {
 
 void Steward::Visit(double seconds) {
   using Chore = void (Steward::*)();
-  constexpr Chore kChores[] = {&Steward::ServeGuests, &Steward::ClaimStageTasks, &Steward::HireRanger,
-                               &Steward::BuyManual, &Steward::BuyFacility};
+  constexpr Chore kChores[] = {&Steward::ServeGuests,         &Steward::ClaimStageTasks,
+                               &Steward::ReceiveSpecialGuest, &Steward::MeetChallenger,
+                               &Steward::HireRanger,          &Steward::BuyManual,
+                               &Steward::BuyFacility};
   constexpr Chore kErrands[] = {&Steward::EmptyBowl,
                                 &Steward::PayRangers,
                                 &Steward::Recruit,
@@ -221,9 +227,25 @@ void Steward::EmptyBowl() {
 }
 
 void Steward::ReceiveSpecialGuest() {
+  // Each guest stays until his game is played out, and the next comes only after him; the pedlar and the
+  // guest who offers an advert leave when they are closed.
   if (!hands_.Tap("Ept_EventSpecialGuest")) return;
   for (int tap = 0; tap < kMostTaps; ++tap) {
-    if (!hands_.Tap("InteractiveGame1Panel/Btn_Do") && !hands_.Tap("InteractiveGame4Panel/Btn_click")) break;
+    const bool spin = PrizeWheel::SpinsLeft() > 0 &&
+                      DataManager().GetPropertyNum(PropertyPropertyType::YuanBao) >= PrizeWheel::kPrice;
+    const bool buy = Pedlar::PurchasesLeft() > 0 && Copper() - Reserve() >= Pedlar::kPrice;
+    // The smallest stake, out of the copper that the facilities leave; a tie goes to the hall.
+    const bool wager = DiceWager::TurnsLeft() > 0 && Copper() - Reserve() >= DiceWager::RaiseAmount();
+    if (wager && hands_.TapInTurn({"InteractiveGame2Panel/Btn_AddMoney", "InteractiveGame2Panel/Btn_Do"})) {
+      play_.Wait(kSecondsToRead);
+    } else if (spin && hands_.Tap("InteractiveGame3Panel/Btn_Draw")) {
+      play_.Wait(kSecondsToSpin);
+    } else if (!hands_.Tap("InteractiveGame1Panel/Btn_Do") &&
+               !hands_.Tap("InteractiveGame4Panel/Btn_click") &&
+               !(buy && hands_.Tap("InteractiveGame6Panel/Btn_Buy"))) {
+      break;
+    }
+    hands_.Tap("RewardDetailPanel/Btn_Take");
   }
 }
 
@@ -545,8 +567,8 @@ void Steward::WorkForge() {
   if (!hands_.TapInTurn({"Btn_InsideDoor", "TownPanel/Btn_CastSwordMountain"})) return;
   if (hands_.Tap("Btn_cWarehouse")) hands_.Tap("MineHangUpPanel/Btn_Get");
   hands_.BackToHall();
-  // One piece at a time, and only one that someone in the formation would wear.
-  if (!Casting::Queue().empty()) return;
+  // A piece or two at a time, and only one that someone in the formation would wear.
+  if (Casting::Queue().size() >= kMostCasting) return;
   const PropertyEquipment* piece = PieceToCast();
   if (piece && hands_.Tap("Btn_Cast") && hands_.TapCard("Trans_CastGoodList", "Ept_CastGood", piece->Name()))
     hands_.Tap("CastPanel/Btn_Cast");
@@ -648,9 +670,21 @@ int Steward::Reserve() {
 }
 
 void Steward::Compound() {
-  if (!FollowTask(TaskType::CompoundEquipment)) return;
-  // The first tap fills the slots.
-  hands_.TapInTurn({"EquipmentCompoundPanel/Btn_Compound", "EquipmentCompoundPanel/Btn_Compound"});
+  const auto spares = [] {
+    std::size_t count = 0;
+    for (const EquipmentType slot : {EquipmentType::WuQi, EquipmentType::YiFu, EquipmentType::XieZi})
+      count += DataManager().GetEquipment(slot).size();
+    return count;
+  };
+  // The bag is small, and three old pieces make a better one.
+  if (!StageAsks(TaskType::CompoundEquipment) && spares() < kSparesKept) return;
+  if (!hands_.TapInTurn({"Btn_InsideDoor", "TownPanel/Btn_CastSwordMountain", "Btn_Compound"})) return;
+  for (int piece = 0; piece < kMostCompounds; ++piece) {
+    // The first tap fills the slots.
+    if (!hands_.TapInTurn({"EquipmentCompoundPanel/Btn_Compound", "EquipmentCompoundPanel/Btn_Compound"}))
+      break;
+    hands_.Tap("RewardDetailPanel/Btn_Take");
+  }
 }
 
 void Steward::ReturnToMainHall() {
