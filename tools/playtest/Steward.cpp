@@ -589,13 +589,21 @@ const PropertyEquipment* Steward::PieceToCast() {
       least = std::max(least, Wardrobe::Power(spare));
     return least;
   };
+  const std::vector<std::string>& pieces = PropertyEquipmentFromManager::Load().GetEquipmentList();
+  const auto affordable = [](const std::string& id) {
+    return DataManager().PropertyEnough(Casting::Recipe(id));
+  };
+  // Three equal pieces make a better one, and the first in the list is the quickest to make.
+  if (StageAsks(TaskType::CompoundEquipment)) {
+    const auto first = std::ranges::find_if(pieces, affordable);
+    return first == pieces.end() ? nullptr : PropertyEquipmentManager::Load().Find(*first);
+  }
   const PropertyEquipment* best = nullptr;
   // For the stage's sake any piece will do.
   int bestGain = StageAsks(TaskType::CastEquipment) ? std::numeric_limits<int>::min() : 0;
-  const std::vector<std::string>& pieces = PropertyEquipmentFromManager::Load().GetEquipmentList();
   for (int place = 0; place < std::ssize(pieces); ++place) {
     const PropertyEquipment* row = PropertyEquipmentManager::Load().Find(pieces[place]);
-    if (!row || !DataManager().PropertyEnough(Casting::Recipe(pieces[place]))) continue;
+    if (!row || !affordable(pieces[place])) continue;
     const auto slot = static_cast<EquipmentType>(row->GetType());
     const int gain = row->GetWai() + row->GetNei() + row->GetQing() - weakest(slot);
     if (gain > bestGain) {
