@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/ui/Label.h"
+
 namespace wuguan {
 namespace {
 
@@ -31,10 +33,37 @@ bool Hands::TapInTurn(std::initializer_list<std::string_view> paths) {
   return std::ranges::all_of(paths, [this](std::string_view path) { return Tap(path); });
 }
 
-bool Hands::ScrollTo(const std::string& path) {
+bool Hands::ScrollTo(const std::string& path) { return Swipe(path, OnScreen(0.5f, 0.8f)); }
+
+bool Hands::ScrollTo(const std::string& path, std::string_view list) {
+  const auto centre = play_.Reach(play_.Find(list));
+  return centre && Swipe(path, *centre);
+}
+
+bool Hands::Swipe(const std::string& path, Vec2 from) {
+  const Vec2 to = from - (OnScreen(0, 0.8f) - OnScreen(0, 0.6f));
   for (int swipe = 0; swipe < kMostSwipes; ++swipe) {
     if (const Node node = play_.Find(path); node && play_.Reach(node)) return true;
-    play_.Drag(OnScreen(0.5f, 0.8f), OnScreen(0.5f, 0.6f), kSecondsATap);
+    play_.Drag(from, to, kSecondsATap);
+  }
+  return false;
+}
+
+bool Hands::TapCard(std::string_view list, std::string_view card, std::string_view text) {
+  const auto reads = [text](const Node& node) {
+    return std::ranges::any_of(Playtest::ShownBelow(node), [text](const Node& below) {
+      return below.Is(Label::kItemClass) && Label(below).GetText() == text;
+    });
+  };
+  const auto centre = play_.Reach(play_.Find(list));
+  if (!centre) return false;
+  const Vec2 to = *centre - (OnScreen(0, 0.8f) - OnScreen(0, 0.6f));
+  for (int swipe = 0; swipe < kMostSwipes; ++swipe) {
+    // A long list lays out only the cards in sight, so a card is known by what it reads.
+    for (const Node& node : Playtest::ShownBelow(play_.Find(list))) {
+      if (node.Name() == card && reads(node) && play_.Reach(node)) return Tap(node);
+    }
+    play_.Drag(*centre, to, kSecondsATap);
   }
   return false;
 }

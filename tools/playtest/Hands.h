@@ -16,6 +16,10 @@ class Hands {
   bool TapInTurn(std::initializer_list<std::string_view> paths);
   // Swipes the list in the lower half of the screen upwards until the object can be reached.
   bool ScrollTo(const std::string& path);
+  // Swipes that list upwards instead.
+  bool ScrollTo(const std::string& path, std::string_view list);
+  // Swipes the list until a card of that name with a label of that text can be reached, and taps it.
+  bool TapCard(std::string_view list, std::string_view card, std::string_view text);
   // Taps everything of that name that is in reach.
   void TapEvery(std::string_view name);
   // Reads talks, takes rewards and closes screens until only the hall is left.
@@ -23,6 +27,8 @@ class Hands {
 
  private:
   bool CloseOne();
+  // Upwards from that pixel until the object can be reached.
+  bool Swipe(const std::string& path, Vec2 from);
 
   Playtest& play_;
 };

@@ -9,6 +9,7 @@
 namespace wuguan {
 
 class Disciple;
+class PropertyEquipment;
 
 // Plays as a regular player would, by touches alone and without adverts or the premium shop. It reads the
 // game's state to decide, and never changes it.
@@ -40,22 +41,38 @@ class Steward {
   void AnswerLetter();
   void WelcomeTravellers();
   void HireRanger();
+  void PayRangers();
   void TalkToRanger();
   void GiveRangerAGift();
   void MeetChallenger();
   void ClimbLadder();
-  void BreakThrough();
+  void TrainDisciples();
+  void BreakThrough(const Disciple& disciple);
+  // Into the strongest spare piece for each slot.
+  void Dress(Disciple& disciple);
+  // Learns a skill for an empty slot, or raises the one there.
+  void TrainSkill(Disciple& disciple, int slot);
   void LearnSkill();
+  // The daily and weekly tasks, their chests and the pass's free track.
+  void ClaimPass();
+  void Chase();
+  void Dig();
   void WorkForge();
+  // The affordable piece that the formation gains most by.
+  static const PropertyEquipment* PieceToCast();
   void TendTemple();
   void BuyInsight();
   void ReadInsight();
   void Compound();
 
+  // The copper kept for the cheapest facility on sale.
+  static int Reserve();
   void ReturnToMainHall();
   bool OpenDisciple(const Disciple& disciple);
   // Goes where the stage's open task of that type leads. False when there is none.
   bool FollowTask(TaskType type);
+  // On a screen with the formation's button: takes every open place that someone can fill.
+  void FillFormation();
   // On the screen before a fight: fills the formation and begins.
   void Fight();
   void WatchFight();
