@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
+
 #include "disciples/roster/Disciple.h"
 #include "frame/data/DataManager.h"
 #include "hall/rangers/RangerSystem.h"
@@ -80,7 +82,9 @@ TEST(Steward, DISABLED_PlaysTheWholeGameWithinThePace) {
   std::optional<int> allFunctions, lastStage, lastPlot;
   std::string diary;
   for (int day = 1; day <= kMostDays && !(lastPlot && lastStage); ++day) {
-    diary += fmt::format("day {}: {}\n", day, steward.PlayDay());
+    const std::string line = fmt::format("day {}: {}\n", day, steward.PlayDay());
+    std::cout << line << std::flush;
+    diary += line;
     if (!allFunctions && ReputationLevel() >= LevelOfAllFunctions()) allFunctions = day;
     if (!lastStage && SaveSystem().LoadTask().WuGuanTaskStage > LastStage()) lastStage = day;
     if (!lastPlot && !MainPlot::CurrentLevel()) lastPlot = day;

@@ -42,6 +42,7 @@ constexpr char kBuyACardAndForgeASword[] = R"(
 
 constexpr char kFieldAndDress[] = R"(
   tap Btn_StoriesAndThings
+  tap Btn_Disciples
   tap Btn_Embattle
   tap Ept_SinglePkPeople
   tap EmbattlePanel/Btn_Return

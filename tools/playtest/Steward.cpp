@@ -709,7 +709,7 @@ void Steward::ReturnToMainHall() {
 }
 
 bool Steward::OpenDisciple(const Disciple& disciple) {
-  if (!hands_.Tap("Btn_StoriesAndThings")) return false;
+  if (!hands_.TapInTurn({"Btn_StoriesAndThings", "Btn_Disciples"})) return false;
   for (int place = 1;; ++place) {
     const std::string card = fmt::format("DiscipleList/Ept_Disciple:{}", place);
     if (!play_.Find(card)) return false;

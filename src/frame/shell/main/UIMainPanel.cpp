@@ -44,7 +44,10 @@ void UIMainPanel::Init() {
 }
 
 void UIMainPanel::ButtonAddListener() {
-  OnClick("Btn_StoriesAndThings", [] { PanelKit::OpenPanel<StoriesAndThingsPanel>(); });
+  // The hub opens on its conversion page, where the day's trainees wait.
+  OnClick("Btn_StoriesAndThings", [] {
+    PanelKit::OpenPanel<StoriesAndThingsPanel>({.Panel = StoriesAndThingsPanelData::kConversion});
+  });
   OnClick("Btn_ZhangMen", [] { PanelKit::OpenPanel<ZhangMenPanel>(); });
   OnClick("Btn_WuGuanTask", [] { PanelKit::OpenPanel<WuGuanTaskPanel>(); });
   OnClick("Btn_ZhanLing", [] { PanelKit::OpenPanel<ZhanLingPanel>(); });
