@@ -69,11 +69,13 @@ FighterLook::FighterLook(const Fighter& fighter) : FighterLook(fighter.Name) {
 }
 
 std::string FighterLook::Head() const {
-  return rival_ ? fmt::format("HP_Enemy_{}_{:d}", RivalLook(), man_) : "HP_" + OfDisciple(career_, man_, name_);
+  return rival_ ? fmt::format("HP_Enemy_{}_{:d}", RivalLook(), man_)
+                : "HP_" + OfDisciple(career_, man_, name_);
 }
 
 std::string FighterLook::Body() const {
-  return rival_ ? fmt::format("Enemy_{}_{:d}", RivalLook(), man_) : "Career_" + OfDisciple(career_, man_, name_);
+  return rival_ ? fmt::format("Enemy_{}_{:d}", RivalLook(), man_)
+                : "Career_" + OfDisciple(career_, man_, name_);
 }
 
 int FighterLook::RivalLook() const { return career_ + kCareers * variant_; }

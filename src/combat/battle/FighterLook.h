@@ -1,5 +1,5 @@
-// The pictures of a fighter. Opponents have no looks of their own, so theirs follow from their names. A disciple
-// wears its career's and sex's pictures, in one of several looks that its name picks.
+// The pictures of a fighter. Opponents have no looks of their own, so theirs follow from their names. A
+// disciple wears its career's and sex's pictures, in one of several looks that its name picks.
 #pragma once
 
 #include <string>

@@ -1,5 +1,5 @@
-// A hired ranger's figure: it paces about its own post in the main hall at work and the tiger hall at rest, under a bar
-// that counts its uses or its rest down. A tap opens the ranger's screen.
+// A hired ranger's figure: it paces about its own post in the main hall at work and the tiger hall at rest,
+// under a bar that counts its uses or its rest down. A tap opens the ranger's screen.
 #pragma once
 
 #include "frame/ui/UIElement.h"

@@ -7,7 +7,8 @@ namespace wuguan {
 
 // The lists of points that walkers draw their next stop from.
 // RangerAtWork and RangerAtRest hold the rangers' posts, one for each in the order of their ids.
-NAMED_ENUM(PathArea, MartialClub, Unindexed, ScriptureLibrary, TigerHall, Garbage, RangerAtWork, RangerAtRest);
+NAMED_ENUM(PathArea, MartialClub, Unindexed, ScriptureLibrary, TigerHall, Garbage, RangerAtWork,
+           RangerAtRest);
 NAMED_ENUM(SpeicalPointType, LineHeadPoint, JuBaoPengPoint);
 
 // Stands on every path point and says who may stop there.

@@ -144,7 +144,8 @@ TEST(RangersInTheHall, EightRangersPlatesNeverOverlap) {
         if (plates[i].Parent().Parent() != plates[j].Parent().Parent()) continue;
         ++pairsSeen;
         EXPECT_FALSE(overlap(plates[i].WorldRect(), plates[j].WorldRect()))
-            << plates[i].Parent().Name() << " and " << plates[j].Parent().Name() << " at " << moment * 2 + 2 << " s";
+            << plates[i].Parent().Name() << " and " << plates[j].Parent().Name() << " at " << moment * 2 + 2
+            << " s";
       }
     }
   }

@@ -94,8 +94,8 @@ void UIMainPanel::ChangePanelButtonShowOrHide(int direction, bool isShow) {
     ChangePanelButton[direction].SetActive(isShow);
 }
 
-// A newcomer speaks at the gate, so only while the main hall is in view and no panel lies over it: elsewhere the
-// words would cover that place's signs, and under a popup they would show through its backdrop.
+// A newcomer speaks at the gate, so only while the main hall is in view and no panel lies over it: elsewhere
+// the words would cover that place's signs, and under a popup they would show through its backdrop.
 void UIMainPanel::AttractGuestTalk() {
   if (!hallInView_ || PanelOverTheHall()) return;
   const auto lines = PropertySceneTextManager::Load().GetSceneText(kGuestTalkGroup);
