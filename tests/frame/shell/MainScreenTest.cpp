@@ -135,6 +135,12 @@ TEST_F(MainScreenTest, ANewcomerSpeaksOnlyInTheOpenMainHall) {
   play.Expect("Ept_GuestTalk");
   camera.PanelMove(kAreaForge, 0);
   play.Absent("Ept_GuestTalk");
+
+  camera.PanelMove(kAreaMainHall, 0);
+  arrives();
+  PanelDock::OpenPanel<MenuPanel>();
+  play.Wait(0.1);
+  play.Absent("Ept_GuestTalk");
 }
 
 TEST_F(MainScreenTest, InTownTheBuildButtonLeadsHome) {

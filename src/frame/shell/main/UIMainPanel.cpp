@@ -110,6 +110,11 @@ void UIMainPanel::AttractGuestTalk() {
               .OnComplete([this] { Ept_GuestTalk.SetActive(false); });
 }
 
+void UIMainPanel::Update() {
+  // A panel that opens while the words are said covers them at once.
+  if (Ept_GuestTalk.Active() && PanelOverTheHall()) EndTalk();
+}
+
 void UIMainPanel::EndTalk() {
   talk_.Kill();
   Ept_GuestTalk.SetX(kTalkAwayX);

@@ -25,6 +25,7 @@ class UIMainPanel : public UIElement, public IMainScreen, public IMainScreenStri
   void EndTalk();
   static void RemoveIcon(Icons& icons, const std::string& key);
 
+  void Update() override;
   void PanelMoved(int panelIndex) override;
   void ChangePanelButtonInteractable(bool interactable) override;
   void ChangePanelButtonShowOrHide(int direction, bool isShow) override;
