@@ -13,7 +13,7 @@ constexpr int kCareers = 4;
 // Rivals have this many looks for each career, told apart by their names.
 constexpr int kRivalLooks = 2;
 // Disciples have this many for each career and sex, the career's own first.
-constexpr unsigned kDiscipleLooks = 4;
+constexpr unsigned kDiscipleLooks = 6;
 
 int NameSum(std::string_view name) {
   int sum = 0;

@@ -36,13 +36,13 @@ TEST(FighterLookTest, DisciplesOfACareerWearEveryLookAndKeepTheirsInAFight) {
         EXPECT_EQ(inFight.Body(), "Career_" + look);
         EXPECT_EQ(inFight.Head(), "HP_" + look);
       }
-      EXPECT_EQ(ofThisKind.size(), 4u) << "career " << career << (man ? " men" : " women");
+      EXPECT_EQ(ofThisKind.size(), 6u) << "career " << career << (man ? " men" : " women");
       EXPECT_TRUE(ofThisKind.contains(std::to_string(career) + "_" + (man ? "1" : "0")))
           << "the career's own look is one of them";
       looks.insert(ofThisKind.begin(), ofThisKind.end());
     }
   }
-  ASSERT_EQ(looks.size(), 32u);
+  ASSERT_EQ(looks.size(), 48u);
   for (const std::string& look : looks) {
     EXPECT_NE(Sprite::Find("HP_" + look), nullptr) << look;
     EXPECT_NE(Sprite::Find("DiZiLiHui_" + look), nullptr) << look;
