@@ -67,6 +67,62 @@ export const disciples = [
   [woman({ ...escort, hair: ['bangs', 'braid', 'black', 'red'], face: ['lashes', 'soft', 'smirk'] }), man({ ...escort, face: ['keen', 'level', 'flat', 'square'], hair: ['spiky', 'none'], marks: ['sprig'], skin: 'tan' })],
 ];
 
+// Five more looks for each career and sex, over the career's own: another hairdo, robe and prop of the same way of
+// fighting, so that a roster of one career is not a row of twins. [women, men] for each career.
+const restyles = [
+  [[{ hair: ['parted', 'ponytail', 'chestnut', 'gold'], hat: ['headband', 'jade'], robe: ['tunic', 'indigo', 'white', 'gold'] },
+    { hair: ['swept', 'highBun', 'black', 'jade'], hat: undefined, robe: ['vest', 'wine', 'gold', 'black'], wears: [['scarf', 'gold']] },
+    { hair: ['locks', 'braid', 'black', 'orange'], hat: ['kerchief', 'orange'], face: ['lashes', 'soft', 'laugh'], robe: ['tunic', 'moss', 'paper', 'red'] },
+    { hair: ['swept', 'loops', 'black', 'red'], hat: undefined, robe: ['tunic', 'teal', 'paper', 'orange'], wears: [['scarf', 'orange']] },
+    { hair: ['bangs', 'ponytail', 'chestnut', 'jade'], hat: ['headband', 'plum'], face: ['bright', 'soft', 'smirk'], robe: ['vest', 'plum', 'white', 'gold'] }],
+  [{ hair: ['cropped', 'none'], hat: ['headband', 'indigo'], face: ['dot', 'bushy', 'grin', 'square'], skin: 'tan', robe: ['vest', 'indigo', 'white', 'gold'] },
+    { hair: ['combed', 'topknot', 'chestnut', 'gold'], hat: undefined, face: ['keen', 'bushy', 'smirk'], robe: ['tunic', 'jade', 'paper', 'wood'] },
+    { hair: ['bald', 'none'], hat: undefined, face: ['glaring', 'fierce', 'grin', 'square'], robe: ['vest', 'wine', 'gold', 'gold'], wears: [['beads']] },
+    { hair: ['spiky', 'none', 'chestnut'], hat: ['headband', 'gold'], face: ['bright', 'fierce', 'teeth', 'square'], robe: ['tunic', 'slate', 'white', 'red'] },
+    { hair: ['tuft', 'none'], hat: undefined, face: ['dot', 'level', 'grin'], marks: ['freckles'], skin: 'brown', robe: ['vest', 'orange', 'black', 'black'] }]],
+  [[{ hair: ['swept', 'highBun', 'black', 'rose'], robe: ['gown', 'rose', 'white', 'wine'], prop: 'sabre' },
+    { hair: ['bangs', 'long', 'black', 'white'], robe: ['skirt', 'snow', 'sky', 'indigo', 'sky'], prop: 'fan' },
+    { hair: ['parted', 'loops', 'chestnut', 'jade'], hat: ['feather', 'jade'], robe: ['gown', 'jade', 'paper', 'gold'], prop: 'woodenSword' },
+    { hair: ['locks', 'highBun', 'black', 'plum'], robe: ['gown', 'plum', 'white', 'gold'], prop: 'dagger' },
+    { hair: ['swept', 'braid', 'chestnut', 'sky'], hat: ['flower', 'white'], robe: ['skirt', 'sky', 'white', 'indigo', 'indigo'], prop: 'longSword' }],
+  [{ hair: ['combed', 'long', 'black', 'indigo'], robe: ['gown', 'night', 'sky', 'sky'], prop: 'longSword' },
+    { hair: ['spiky', 'ponytail', 'chestnut', 'gold'], face: ['bright', 'fierce', 'grin', 'slim'], robe: ['gown', 'wine', 'gold', 'gold'], prop: 'sabre' },
+    { hair: ['swept', 'none'], hat: ['scholar', 'slate'], robe: ['gown', 'snow', 'indigo', 'indigo'], prop: 'fan' },
+    { hair: ['combed', 'pinned', 'grey', 'indigo'], beard: 'goatee', robe: ['gown', 'slate', 'white', 'indigo'] },
+    { hair: ['swept', 'ribboned', 'black', 'jade'], marks: ['browScar'], robe: ['gown', 'jade', 'white', 'gold'], prop: 'woodenSword' }]],
+  [[{ hair: ['bangs', 'buns', 'black', 'mint'], hat: undefined, robe: ['gown', 'mint', 'white', 'jade'], wears: [['coat', 'white']], sleeve: 'white', prop: 'bowl' },
+    { hair: ['swept', 'lowBun', 'black', 'plum'], hat: ['kerchief', 'plum'], robe: ['gown', 'pink', 'white', 'plum'], wears: [], sleeve: 'plum', prop: 'lantern' },
+    { hair: ['parted', 'highBun', 'grey', 'gold'], hat: undefined, robe: ['gown', 'sky', 'paper', 'indigo'], wears: [['coat', 'indigo']], sleeve: 'indigo', prop: 'notes' },
+    { hair: ['bangs', 'loops', 'black', 'red'], hat: undefined, robe: ['gown', 'rose', 'white', 'red'], wears: [['coat', 'white']], sleeve: 'white' },
+    { hair: ['locks', 'long', 'black', 'jade'], hat: ['flower', 'white'], robe: ['gown', 'white', 'mint', 'mint'], wears: [['coat', 'mint']], sleeve: 'mint', prop: 'bowl' }],
+  [{ hair: ['combed', 'topknot', 'black', 'jade'], hat: undefined, beard: 'goatee', robe: ['gown', 'mint', 'white', 'jade'], wears: [['coat', 'white']], sleeve: 'white', prop: 'bowl' },
+    { hair: ['balding', 'none', 'grey'], hat: undefined, beard: 'long', marks: ['wrinkles'], robe: ['gown', 'hemp', 'moss', 'moss'], wears: [['coat', 'moss']], sleeve: 'moss' },
+    { hair: ['swept', 'none'], hat: ['scholar', 'night'], robe: ['gown', 'sky', 'white', 'indigo'], wears: [['coat', 'indigo']], sleeve: 'indigo', prop: 'lantern' },
+    { hair: ['cropped', 'none'], hat: ['skullcap', 'jade'], face: ['sleepy', 'soft', 'smile'], wears: [['coat', 'ochre']], sleeve: 'ochre', prop: 'notes' },
+    { hair: ['combed', 'none', 'grey'], hat: undefined, beard: 'whiskers', robe: ['gown', 'teal', 'paper', 'gold'], wears: [['coat', 'teal']], sleeve: 'teal', prop: 'bowl' }]],
+  [[{ hair: ['swept', 'ponytail', 'black', 'gold'], hat: ['headband', 'gold'], robe: ['tunic', 'indigo', 'hemp', 'gold'], prop: 'spear' },
+    { hair: ['parted', 'highBun', 'chestnut', 'red'], hat: undefined, robe: ['armour', 'slate', 'iron', 'red'] },
+    { hair: ['locks', 'long', 'black', 'teal'], hat: ['felt', 'teal'], robe: ['tunic', 'teal', 'paper', 'black'], prop: 'flag' },
+    { hair: ['swept', 'buns', 'black', 'gold'], hat: undefined, robe: ['tunic', 'ochre', 'hemp', 'wine'] },
+    { hair: ['parted', 'ponytail', 'black', 'red'], hat: ['fur', 'wine'], robe: ['armour', 'wine', 'iron', 'gold'], prop: 'spear' }],
+  [{ hair: ['cropped', 'none'], hat: ['felt', 'hemp'], beard: 'moustache', marks: ['stubble'], robe: ['tunic', 'slate', 'hemp', 'red'], prop: 'spear' },
+    { hair: ['swept', 'topknot', 'black', 'red'], hat: undefined, marks: [], skin: 'fair', robe: ['armour', 'wine', 'iron', 'black'] },
+    { hair: ['combed', 'none'], hat: ['wrap', 'straw'], beard: 'full', robe: ['vest', 'moss', 'hemp', 'hemp'], prop: 'flag' },
+    { hair: ['spiky', 'none'], hat: ['headband', 'red'], marks: ['scar'], robe: ['tunic', 'charcoal', 'hemp', 'red'] },
+    { hair: ['combed', 'topknot', 'grey', 'wood'], hat: undefined, beard: 'long', marks: ['wrinkles'], skin: 'fair', robe: ['gown', 'hemp', 'wood', 'darkWood'] }]],
+];
+
+/** For each career, [women, men]: the looks that a disciple may wear, its career's own first. Its name picks one. */
+export const discipleLooks = disciples.map((pair, career) =>
+  pair.map((look, sex) => [look, ...restyles[career][sex].map((change) => ({ ...look, ...change }))]));
+
+/** The end of the names of a disciple look's pictures, such as "2_1" for the career's own and "2_1_3" for another. */
+export const discipleLookName = (career, sex, variant) => `${career + 1}_${sex}${variant ? `_${variant}` : ''}`;
+
+/** Calls `draw(suffix, look)` for every disciple look and gathers what it returns. */
+export const eachDiscipleLook = (draw) => discipleLooks.flatMap((pair, career) =>
+  pair.flatMap((looks, sex) => looks.flatMap((look, variant) => draw(discipleLookName(career, sex, variant), look))));
+
 const rivalColours = { hat: ['headband', 'black'], robe: ['tunic', 'plum', 'black', 'gold', 'black'] };
 
 /** Another hall's fighters: a [woman, man] pair for each career, then a second pair for each. */

@@ -2,7 +2,7 @@
 import { still } from '../../../tools/art/still.mjs';
 import { poseTracks } from '../../figures/people/motion.mjs';
 import { PieceSheet, rig } from '../../figures/people/rig.mjs';
-import { disciples, rangers, rivals, speakers, specialGuests, townsfolk } from './cast.mjs';
+import { eachDiscipleLook, rangers, rivals, speakers, specialGuests, townsfolk } from './cast.mjs';
 import { dress } from './dress.mjs';
 import { HEN_NECK, henBody, henHead } from './hen.mjs';
 import { moved, outlined } from './pen.mjs';
@@ -63,7 +63,7 @@ export const pictures = [
   ...rangers.flatMap((look, index) => [
     portrait(`LiHui_${index + 1}`, look), portrait(`LiHuiSS_${index + 1}`, look, { stance: 'greeting' }), head(`XiaKeHead_${index + 1}`, look)]),
   ...specialGuests.flatMap((look, index) => [portrait(`SpecialGuest_${index + 1}`, look), head(`SpecialGuestHead_${index + 1}`, look)]),
-  ...bySex(disciples, (suffix, look) => [portrait(`DiZiLiHui_${suffix}`, look), head(`HP_${suffix}`, look)]),
+  ...eachDiscipleLook((suffix, look) => [portrait(`DiZiLiHui_${suffix}`, look), head(`HP_${suffix}`, look)]),
   ...bySex(rivals, (suffix, look) => [head(`HP_Enemy_${suffix}`, look)]),
   ...['MysteryMan', 'Postman', 'Smith', 'Referee', 'Farmer', 'ShrineKeeper'].flatMap((name) =>
     [portrait(`BS_${name}`, townsfolk[name]), head(`HP_${name}`, townsfolk[name])]),

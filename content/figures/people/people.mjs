@@ -1,5 +1,5 @@
 // Every person as a figure.
-import { disciples, men, rangers, rivals, speakers, specialGuests, townsfolk, women } from '../../art/people/cast.mjs';
+import { eachDiscipleLook, men, rangers, rivals, speakers, specialGuests, townsfolk, women } from '../../art/people/cast.mjs';
 import { dress } from '../../art/people/dress.mjs';
 import { clipsOf, movesOf } from './moves.mjs';
 import { FIGURE_SIZE, PieceSheet, rig } from './rig.mjs';
@@ -30,7 +30,7 @@ const bySex = (prefix, pairs) => pairs.flatMap((pair, index) => pair.map((look, 
 export const figures = [
   crowd('manskeletondata', men),
   crowd('womanskeletondata', women),
-  ...bySex('Career', disciples),
+  ...eachDiscipleLook((suffix, look) => [figure(`Career_${suffix}`, look)]),
   ...bySex('Enemy', rivals),
   ...Object.entries(speakers).map(([id, look]) => figure(`Speaker_${id}`, look)),
   ...rangers.flatMap((look, index) => [figure(`SpineXiaKe_${index + 1}`, look), figure(`${look.key}data`, look)]),

@@ -12,6 +12,8 @@ namespace {
 constexpr int kCareers = 4;
 // Rivals have this many looks for each career, told apart by their names.
 constexpr int kRivalLooks = 2;
+// Disciples have this many for each career and sex, the career's own first.
+constexpr unsigned kDiscipleLooks = 6;
 
 int NameSum(std::string_view name) {
   int sum = 0;
@@ -40,12 +42,25 @@ int CareerOfName(std::string_view name) {
   return 1 + NameSum(name) % kCareers;
 }
 
+// Spreads names that differ in one character over all the looks, which a plain sum of bytes would not.
+unsigned NameHash(std::string_view name) {
+  unsigned hash = 2166136261u;
+  for (const unsigned char byte : name) hash = (hash ^ byte) * 16777619u;
+  return hash;
+}
+
 }  // namespace
+
+std::string FighterLook::OfDisciple(int career, bool man, std::string_view name) {
+  const unsigned variant = NameHash(name) % kDiscipleLooks;
+  return variant == 0 ? fmt::format("{}_{:d}", career, man) : fmt::format("{}_{:d}_{}", career, man, variant);
+}
 
 FighterLook::FighterLook(const std::string& name)
     : career_(CareerOfName(name)),
       variant_(NameSum(name) / kCareers % kRivalLooks),
-      man_(!IsWomansName(name)) {}
+      man_(!IsWomansName(name)),
+      name_(name) {}
 
 FighterLook::FighterLook(const Fighter& fighter) : FighterLook(fighter.Name) {
   rival_ = fighter.Team == Side::Rivals;
@@ -54,14 +69,16 @@ FighterLook::FighterLook(const Fighter& fighter) : FighterLook(fighter.Name) {
 }
 
 std::string FighterLook::Head() const {
-  return fmt::format("HP_{}{}_{:d}", rival_ ? "Enemy_" : "", Look(), man_);
+  return rival_ ? fmt::format("HP_Enemy_{}_{:d}", RivalLook(), man_)
+                : "HP_" + OfDisciple(career_, man_, name_);
 }
 
 std::string FighterLook::Body() const {
-  return fmt::format("{}_{}_{:d}", rival_ ? "Enemy" : "Career", Look(), man_);
+  return rival_ ? fmt::format("Enemy_{}_{:d}", RivalLook(), man_)
+                : "Career_" + OfDisciple(career_, man_, name_);
 }
 
-int FighterLook::Look() const { return rival_ ? career_ + kCareers * variant_ : career_; }
+int FighterLook::RivalLook() const { return career_ + kCareers * variant_; }
 
 std::string FighterLook::StatIcon(Stat stat) {
   static constexpr ByStat<const char*> kSeals = {"img_wai", "img_nei", "img_qing"};

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "combat/battle/FighterLook.h"
 #include "disciples/roster/ITravelCycle.h"
 #include "engine/system/Random.h"
 #include "engine/system/Seam.h"
@@ -151,7 +152,7 @@ std::string Disciple::GetJingJieSprite() const { return fmt::format("JingJie_{}"
 std::string Disciple::GetXingSprite() const { return fmt::format("WuXing_{}", Decode(discipleData_.XingID)); }
 
 std::string Disciple::LookOf(const DiscipleData& record) {
-  return fmt::format("{}_{}", Decode(record.CareerID), record.IsMan ? 1 : 0);
+  return FighterLook::OfDisciple(Decode(record.CareerID), record.IsMan, record.Name);
 }
 
 void Disciple::UpdateLevel() {

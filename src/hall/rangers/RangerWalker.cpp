@@ -21,7 +21,12 @@ namespace {
 constexpr Color kWorkColor{0.4784314f, 0.8274511f, 0.7529413f};
 constexpr Color kRestColor{1, 0.4481132f, 0.5845346f};
 
+// How far to either side of its post a ranger paces: less than half the room between two posts.
+constexpr float kPace = 25;
+
 Node TigerHallFloor() { return MainPanel::Current()->TigerHall.MoveableArea; }
+
+PathArea PostsOf(bool working) { return working ? PathArea::RangerAtWork : PathArea::RangerAtRest; }
 
 }  // namespace
 
@@ -35,7 +40,7 @@ void RangerWalker::Spawn(IRanger& ranger, bool effect) {
   const int id = ranger.GetPropertyXiaKe().GetID();
   const Node node = FactoryManager::GetTemplateSync("RangerWalker", {}, TigerHallFloor());
   node.SetName(fmt::format("Ranger{}", id));
-  node.SetWorldPosition(PathfindingSystem::Instance().GetTigerHallRandomPoint());
+  node.SetWorldPosition(PathfindingSystem::Instance().GetPost(PathArea::RangerAtRest, id - 1));
 
   auto& walker = node.Bind<RangerWalker>(ranger);
   walker.SkeletonGraphic.SetFigure(fmt::format("SpineXiaKe_{}", id));
@@ -48,6 +53,15 @@ void RangerWalker::Spawn(IRanger& ranger, bool effect) {
 }
 
 bool RangerWalker::OnWorking() const { return ranger_.OnWorking(); }
+
+int RangerWalker::PostIndex() const { return ranger_.GetPropertyXiaKe().GetID() - 1; }
+
+std::vector<Vec2> RangerWalker::OwnStops(PathArea area) const {
+  const bool working = area == PathArea::MartialClub;
+  if (!working && area != PathArea::TigerHall) return {};
+  const Vec2 post = PathfindingSystem::Instance().GetPost(PostsOf(working), PostIndex());
+  return {post - Vec2{kPace, 0}, post + Vec2{kPace, 0}};
+}
 
 bool RangerWalker::Away() const {
   return OnWorking() && ranger_.Schedule() == RangerSchedule::CountedOutOfSight;
@@ -67,8 +81,7 @@ void RangerWalker::TakePlace(bool effect) {
   if (ranger_.Schedule() != RangerSchedule::CountedOutOfSight) {
     const PathfindingSystem& paths = PathfindingSystem::Instance();
     const Node floor = OnWorking() ? MainPanel::Current()->MartialClub.MoveableArea : TigerHallFloor();
-    MoveInto(floor.Bind<IMoveableArea>(),
-             OnWorking() ? paths.GetMartialClubRandomPoint() : paths.GetTigerHallRandomPoint());
+    MoveInto(floor.Bind<IMoveableArea>(), paths.GetPost(PostsOf(OnWorking()), PostIndex()));
     puff();
   }
   // The stroll begins again from the new place; one who is away leaves a sign standing.

@@ -1,5 +1,5 @@
-// A hired ranger's figure: it strolls through the main hall at work and the tiger hall at rest, under a bar
-// that counts its uses or its rest down. A tap opens the ranger's screen.
+// A hired ranger's figure: it paces about its own post in the main hall at work and the tiger hall at rest,
+// under a bar that counts its uses or its rest down. A tap opens the ranger's screen.
 #pragma once
 
 #include "frame/ui/UIElement.h"
@@ -17,12 +17,16 @@ class RangerWalker : public IPeople {
   static void EnterHall();
 
   bool OnWorking() const override;
+  // Two places beside its own post in the area, so that eight rangers and their plates stand apart.
+  std::vector<Vec2> OwnStops(PathArea area) const override;
 
  private:
   static void Spawn(IRanger& ranger, bool effect);
 
   void Update() override;
   void TakePlace(bool effect);
+  // Its post's place among the posts of an area.
+  int PostIndex() const;
   void ShowCountDown() const;
   // At work somewhere else than in the hall.
   bool Away() const;

@@ -11,7 +11,7 @@ Walker {
             Label { row: "RangerWalker.Away"; anchors.fill: parent; size: 22; centred: true; color: Theme.paper }
         }
     }
-    Rectangle { x: -16; y: -70; width: 104; height: 58; radius: 10; color: Theme.dim }
+    Rectangle { objectName: "Img_Plate"; x: -16; y: -70; width: 104; height: 58; radius: 10; color: Theme.dim }
     Label { objectName: "Text_Name"; x: -24; y: -68; width: 120; size: 22; centred: true; color: Theme.paper }
     Item {
         objectName: "Go_CountDown"

@@ -6,7 +6,9 @@
 namespace wuguan {
 
 // The lists of points that walkers draw their next stop from.
-NAMED_ENUM(PathArea, MartialClub, Unindexed, ScriptureLibrary, TigerHall, Garbage);
+// RangerAtWork and RangerAtRest hold the rangers' posts, one for each in the order of their ids.
+NAMED_ENUM(PathArea, MartialClub, Unindexed, ScriptureLibrary, TigerHall, Garbage, RangerAtWork,
+           RangerAtRest);
 NAMED_ENUM(SpeicalPointType, LineHeadPoint, JuBaoPengPoint);
 
 // Stands on every path point and says who may stop there.

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/behaviour/BehaviourTree.h"
 #include "engine/figure/Figure.h"
 #include "engine/path/DestinationSetter.h"
+#include "hall/walkers/AStarMark.h"
 
 namespace wuguan {
 
@@ -43,6 +46,8 @@ class IPeople : public Component {
   // False ends the wander.
   virtual bool DoBeforeWanderMove() { return true; }
   virtual void DoAtfterLastWanderMove() {}
+  // World positions that the walker strolls between in the area instead of the area's stops; none by default.
+  virtual std::vector<Vec2> OwnStops(PathArea /*area*/) const { return {}; }
   // True only of a ranger at work.
   virtual bool OnWorking() const { return false; }
 

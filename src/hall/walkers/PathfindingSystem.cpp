@@ -73,6 +73,12 @@ Vec2 PathfindingSystem::GetRandomPoint(PathArea area) const {
   return stops[Random::Range(0, static_cast<int>(stops.size()) - 1)].WorldPosition();
 }
 
+Vec2 PathfindingSystem::GetPost(PathArea area, int index) const {
+  const std::vector<Node>& stops = stops_.at(area);
+  const int count = static_cast<int>(stops.size());
+  return stops.at(static_cast<std::size_t>((index % count + count) % count)).WorldPosition();
+}
+
 Node PathfindingSystem::GetSpeicalPointTrans(SpeicalPointType kind) const {
   const auto found = specialPoints_.find(kind);
   return found == specialPoints_.end() ? Node() : found->second;

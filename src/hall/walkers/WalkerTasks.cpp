@@ -55,7 +55,9 @@ class Be_MyWander : public PathMoveTask {
 
   bool TrySetTarget() {
     for (int draw = 0; draw < targetRetries_; ++draw) {
-      const Vec2 stop = agent_.FromWorld(PathfindingSystem::Instance().GetRandomPoint(area_));
+      const std::vector<Vec2> own = walker_.OwnStops(area_);
+      const Vec2 stop = agent_.FromWorld(own.empty() ? PathfindingSystem::Instance().GetRandomPoint(area_)
+                                                     : own[Random::Range(0, static_cast<int>(own.size()))]);
       const float distance = Distance(stop, agent_.Position());
       if (distance < minWanderDistance_ || distance > maxWanderDistance_) continue;
       SetArrive(false);

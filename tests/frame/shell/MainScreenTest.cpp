@@ -7,6 +7,7 @@
 #include "frame/ui/MainScreen.h"
 #include "frame/ui/PanelDock.h"
 #include "frame/ui/PanelKit.h"
+#include "hall/facilities/MenuPanel.h"
 #include "hall/guests/PeopleSystem.h"
 #include "hall/scene/GestureSystem.h"
 #include "persistence/seams/MainScreenStrips.h"
@@ -107,6 +108,39 @@ TEST_F(MainScreenTest, AttractingHurriesGuestsUntilTheRestWhichEndsDuringPlay) {
   Runtime::Current().Clock().Advance(3 * 60 * 60);
   play.Wait(1.2);
   EXPECT_LT(people.NormalTimer, PeopleSystem::kLongestInterval);
+}
+
+// A newcomer's words lie over the bottom of the screen, where other places have signs and popups their dimmed
+// backdrop, so they are said only in the open main hall.
+TEST_F(MainScreenTest, ANewcomerSpeaksOnlyInTheOpenMainHall) {
+  GestureSystem& camera = GestureSystem::Instance();
+  const auto arrives = [&] {
+    ASSERT_TRUE(PeopleSystem::Instance().MakePeople(PeopleType::NormalGuest));
+    play.Wait(0.4);
+  };
+  camera.CouldGoCast = true;
+  camera.PanelMove(kAreaForge, 0);
+  arrives();
+  play.Absent("Ept_GuestTalk");
+
+  camera.PanelMove(kAreaMainHall, 0);
+  PanelDock::OpenPanel<MenuPanel>();
+  play.Wait(0.5);
+  arrives();
+  play.Absent("Ept_GuestTalk");
+  PanelDock::ClosePanel("MenuPanel");
+  play.Wait(0.5);
+
+  arrives();
+  play.Expect("Ept_GuestTalk");
+  camera.PanelMove(kAreaForge, 0);
+  play.Absent("Ept_GuestTalk");
+
+  camera.PanelMove(kAreaMainHall, 0);
+  arrives();
+  PanelDock::OpenPanel<MenuPanel>();
+  play.Wait(0.1);
+  play.Absent("Ept_GuestTalk");
 }
 
 TEST_F(MainScreenTest, InTownTheBuildButtonLeadsHome) {

@@ -1,5 +1,7 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "engine/scene/Stage.h"
 #include "hall/drops/DropSystem.h"
 #include "hall/rangers/RangerDetailPanel.h"
 #include "hall/scene/GestureSystem.h"
@@ -119,6 +121,35 @@ TEST(RangersInTheHall, TheDigGameIsOfferedOnlyWhileTheMinerWorks) {
   miner.UseSkill(miner.GetSkillNum());
   play.Wait(2);
   play.Absent("Btn_MineGame");
+}
+
+// Each ranger keeps to its own post, at work and at rest, so that no two name plates in a room ever overlap.
+TEST(RangersInTheHall, EightRangersPlatesNeverOverlap) {
+  Playtest play;
+  play.Enter();
+  for (int id = 1; id <= 8; ++id) HireForFree(static_cast<RangerId>(id));
+  const auto overlap = [](const Rect& a, const Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+  };
+  int pairsSeen = 0;
+  for (int moment = 0; moment < 30; ++moment) {
+    play.Wait(2);
+    std::vector<Node> plates;
+    for (int id = 1; id <= 8; ++id) {
+      const Node plate = Stage::Current().Root().TryFind(fmt::format("Ranger{}/Img_Plate", id));
+      if (plate.Shown()) plates.push_back(plate);
+    }
+    for (std::size_t i = 0; i < plates.size(); ++i) {
+      for (std::size_t j = i + 1; j < plates.size(); ++j) {
+        if (plates[i].Parent().Parent() != plates[j].Parent().Parent()) continue;
+        ++pairsSeen;
+        EXPECT_FALSE(overlap(plates[i].WorldRect(), plates[j].WorldRect()))
+            << plates[i].Parent().Name() << " and " << plates[j].Parent().Name() << " at " << moment * 2 + 2
+            << " s";
+      }
+    }
+  }
+  EXPECT_GT(pairsSeen, 30 * 10) << "most rangers should share a room";
 }
 
 TEST(RangersInTheHall, DotsShowAnUnpaidSalaryAndAnUnreadStory) {

@@ -9,6 +9,8 @@
 #include "frame/shell/main/UIMoneyPanel.h"
 #include "frame/shell/settings/SettingPanel.h"
 #include "frame/ui/PanelKit.h"
+#include "frame/ui/UIPanel.h"
+#include "frame/ui/UIRoot.h"
 #include "hall/chase/ChivalricPanel.h"
 #include "hall/facilities/MenuPanel.h"
 #include "hall/scene/GestureSystem.h"
@@ -25,6 +27,17 @@ constexpr int kGuestTalkGroup = 2;
 constexpr float kTalkAwayX = -750;
 constexpr float kTalkSlideSeconds = 0.2f;
 constexpr float kTalkStaySeconds = 1;
+
+// A panel other than the hall's own bars is open over the hall.
+bool PanelOverTheHall() {
+  const UIRoot& root = UIRoot::Instance();
+  for (const Node& layer : {root.CommonTrans, root.PopUITrans}) {
+    for (const UIPanel* panel : layer.GetInChildren<UIPanel>()) {
+      if (!panel->TopUI && panel->IsOpen()) return true;
+    }
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -69,6 +82,8 @@ void UIMainPanel::PanelMoved(int panelIndex) {
   guestStrip_.SetActive(panelIndex == kAreaMainHall);
   eventStrip_.SetActive(panelIndex == kAreaMainHall);
   openMartialClub_ = panelIndex == kAreaForge || panelIndex == kAreaTown;
+  hallInView_ = panelIndex == kAreaMainHall;
+  if (!hallInView_) EndTalk();
   Image(Btn_BuildingMenu.Find("Img_Glyph")).SetSprite(openMartialClub_ ? "glyph_home" : "glyph_build");
   MyText(Btn_BuildingMenu.Find("Text_Label")).Text(openMartialClub_ ? 1 : 0);
 }
@@ -82,7 +97,10 @@ void UIMainPanel::ChangePanelButtonShowOrHide(int direction, bool isShow) {
     ChangePanelButton[direction].SetActive(isShow);
 }
 
+// A newcomer speaks at the gate, so only while the main hall is in view and no panel lies over it: elsewhere
+// the words would cover that place's signs, and under a popup they would show through its backdrop.
 void UIMainPanel::AttractGuestTalk() {
+  if (!hallInView_ || PanelOverTheHall()) return;
   const auto lines = PropertySceneTextManager::Load().GetSceneText(kGuestTalkGroup);
   if (lines.empty()) return;
   Text_Talk.SetText(Trim(lines[Random::Range(0, static_cast<int>(lines.size()))]->Text()));
@@ -93,6 +111,17 @@ void UIMainPanel::AttractGuestTalk() {
               .AppendInterval(kTalkStaySeconds)
               .Append(Ept_GuestTalk.MoveXTo(kTalkAwayX, kTalkSlideSeconds))
               .OnComplete([this] { Ept_GuestTalk.SetActive(false); });
+}
+
+void UIMainPanel::Update() {
+  // A panel that opens while the words are said covers them at once.
+  if (Ept_GuestTalk.Active() && PanelOverTheHall()) EndTalk();
+}
+
+void UIMainPanel::EndTalk() {
+  talk_.Kill();
+  Ept_GuestTalk.SetX(kTalkAwayX);
+  Ept_GuestTalk.SetActive(false);
 }
 
 Node UIMainPanel::Element(std::string_view name) const {

@@ -21,8 +21,11 @@ class UIMainPanel : public UIElement, public IMainScreen, public IMainScreenStri
 
   void ButtonAddListener();
   void OnBuildingMenu() const;
+  // Hides the newcomer's words at once.
+  void EndTalk();
   static void RemoveIcon(Icons& icons, const std::string& key);
 
+  void Update() override;
   void PanelMoved(int panelIndex) override;
   void ChangePanelButtonInteractable(bool interactable) override;
   void ChangePanelButtonShowOrHide(int direction, bool isShow) override;
@@ -55,6 +58,8 @@ class UIMainPanel : public UIElement, public IMainScreen, public IMainScreenStri
   Tween talk_;
   // The camera is away from the hall, so the build button leads back to it.
   bool openMartialClub_ = false;
+  // The camera shows the main hall, where guests come in.
+  bool hallInView_ = true;
 };
 
 }  // namespace wuguan
