@@ -1,5 +1,6 @@
 #include "playtest/Steward.h"
 
+#include "combat/equipment/EquipmentForge.h"
 #include "combat/equipment/Wardrobe.h"
 #include "combat/forge/Casting.h"
 #include "combat/forge/DigGame.h"
@@ -684,8 +685,13 @@ void Steward::Compound() {
       count += DataManager().GetEquipment(slot).size();
     return count;
   };
+  // The furnace takes nothing more once the bag and the queue fill the bag's room.
+  const auto bagFull = [] {
+    return std::ssize(DataManager().GetEquipment()) + std::ssize(Casting::Queue()) >=
+           SaveSystem().LoadMine().CompoundCapacity;
+  };
   // The bag is small, and three old pieces make a better one.
-  if (!StageAsks(TaskType::CompoundEquipment) && spares() < kSparesKept) return;
+  if (!StageAsks(TaskType::CompoundEquipment) && spares() < kSparesKept && !bagFull()) return;
   if (!hands_.TapInTurn({"Btn_InsideDoor", "TownPanel/Btn_CastSwordMountain", "Btn_Compound"})) return;
   for (int piece = 0; piece < kMostCompounds; ++piece) {
     // The first tap fills the slots.
@@ -693,6 +699,10 @@ void Steward::Compound() {
       break;
     hands_.Tap("RewardDetailPanel/Btn_Take");
   }
+  // No three pieces are alike: more room, for ingots earned in play.
+  if (bagFull() &&
+      DataManager().PropertyEnough(PropertyPropertyType::YuanBao, EquipmentForge::kCapacityPrice))
+    hands_.Tap("EquipmentCompoundPanel/Btn_AddCapacity");
 }
 
 void Steward::ReturnToMainHall() {
