@@ -33,7 +33,7 @@ void Ept_ZhangMenTalent::Init(const SharedMaster& master) const {
   });
 }
 
-// The flag, the portrait and the title, character and ranking buttons answer no tap.
+// The flag and the portrait answer no tap; the title, character and ranking buttons are hidden.
 void ZhangMenPanel::ButtonAddListener() {
   OnClick("Btn_Bag", [] { PanelDock::OpenPanel<BagPanel>(); });
   OnClick("Btn_Reputation", [] { PanelDock::OpenPanel<ReputationDetailPanel>(); });

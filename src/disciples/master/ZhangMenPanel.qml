@@ -37,9 +37,10 @@ Item {
                 sprite: "PinZhi_5"
                 Label { objectName: "Text_Title"; anchors.fill: parent; size: 40; centred: true; outlined: true }
             }
-            RoundButton { objectName: "Btn_ChangeTitle"; x: 14; y: 400; glyph: "glyph_notice"; row: "ZhangMenPanel.ChangeTitle" }
-            RoundButton { objectName: "Btn_JiangHuRank"; x: 504; y: 120; glyph: "glyph_swords"; row: "ZhangMenPanel.JiangHuRank" }
-            RoundButton { objectName: "Btn_ChangeCharacter"; x: 504; y: 270; glyph: "glyph_master"; row: "ZhangMenPanel.ChangeCharacter" }
+            // Title, character and ranking have nothing to do yet, so they stay out of sight.
+            RoundButton { objectName: "Btn_ChangeTitle"; visible: false; x: 14; y: 400; glyph: "glyph_notice"; row: "ZhangMenPanel.ChangeTitle" }
+            RoundButton { objectName: "Btn_JiangHuRank"; visible: false; x: 504; y: 120; glyph: "glyph_swords"; row: "ZhangMenPanel.JiangHuRank" }
+            RoundButton { objectName: "Btn_ChangeCharacter"; visible: false; x: 504; y: 270; glyph: "glyph_master"; row: "ZhangMenPanel.ChangeCharacter" }
             RoundButton { objectName: "Btn_Bag"; x: 504; y: 420; glyph: "glyph_bag"; row: "ZhangMenPanel.Bag" }
         }
         SinkButton {
