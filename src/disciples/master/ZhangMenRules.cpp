@@ -2,6 +2,7 @@
 
 #include "frame/data/DataManager.h"
 #include "frame/kit/AudioManager.h"
+#include "frame/kit/NameText.h"
 #include "frame/ui/GameToolsSystem.h"
 #include "tables/ExcelSystem.h"
 #include "tables/reputation/PropertyHonorLevel.h"
@@ -55,6 +56,7 @@ const PropertySkillTalentLevel* ZhangMenRules::LevelRow(const PropertyTalent& ta
 
 bool ZhangMenRules::Rename(const std::string& name) const {
   if (name.empty()) return Refuse(ExcelTextType::EmptyMCName);
+  if (!NameText::Showable(name)) return Refuse(ExcelTextType::UnshowableName);
   if (!Pay(RenameCost())) return false;
   master_.ChangeName(name);
   return true;
