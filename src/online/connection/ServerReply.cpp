@@ -50,6 +50,7 @@ std::optional<int> Error(const json& jsonData) {
 
 void ReadLogin(const json& document, ServerReply& reply) {
   const Members members = AnalysisData(document, {"uuid", "data"});
+  reply.Uuid = Text(members.at("uuid"));
   if (reply.Err) return;
   const Members data = AnalysisData(*members.at("data"), {"user"});
   const Members user = AnalysisData(*data.at("user"), {"id", "userId", "username"});
@@ -61,6 +62,7 @@ void ReadMessage(const json& document, ServerReply& reply) {
   const Members members = AnalysisData(document, {"code", "actionId"});
   reply.Code = Integer<int>(members.at("code"));
   reply.ActionId = Integer<int>(members.at("actionId"));
+  if (const auto uuid = document.find("uuid"); uuid != document.end()) reply.Uuid = Text(&*uuid);
 }
 
 std::optional<ServerReply> Read(std::string_view frame, void (*readRest)(const json&, ServerReply&)) {

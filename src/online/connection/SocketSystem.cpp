@@ -7,6 +7,7 @@
 #include "online/connection/MSGInfo.h"
 #include "online/connection/ServerReply.h"
 #include "persistence/SaveSystem.h"
+#include "persistence/StoredTimes.h"
 #include "persistence/store/KXSaveGame.h"
 #include "persistence/store/RecordJson.h"
 
@@ -22,6 +23,8 @@ void KeepFirstIdentity(const ServerReply::Identity& identity) {
   user.username = identity.username;
   saves.SaveUser(user);
 }
+
+std::string ReplyEvent(const char* event) { return std::string(event) + SocketType::CallBack; }
 
 std::string SaveFilesAsJson() {
   TextMap files;
@@ -42,26 +45,26 @@ SocketSystem::SocketSystem(const std::string& url, SocketIoOptions options) : ma
   });
   manager_.OnDisconnect([this] {
     state_ = SocketState::UnConnect;
-    unanswered_ = 0;
+    requests_.Clear();
   });
-  manager_.On(std::string(SocketType::Login) + SocketType::CallBack,
-              [this](const auto& frame) { OnLogin(frame); });
-  manager_.On(std::string(SocketType::Message) + SocketType::CallBack,
-              [this](const auto& frame) { OnMessage(frame); });
+  manager_.On(ReplyEvent(SocketType::Login), [this](const auto& frame) { OnLogin(frame); });
+  manager_.On(ReplyEvent(SocketType::Message), [this](const auto& frame) { OnMessage(frame); });
 }
 
 void SocketSystem::LoginIn() {
-  SendMessage(SocketType::Login,
-              MSGModel(MSGModel::kGameCode, MSGModel::kAccountAction, MSGData()).GetMessage());
+  Send(SocketType::Login, MSGModel(MSGModel::kGameCode, MSGModel::kAccountAction, MSGData()));
 }
 
 void SocketSystem::GetTime() {
-  SendMessage(SocketType::Message,
-              MSGModel(MSGModel::kGameCode, MSGModel::kClockAction, MSGData()).GetMessage());
+  Send(SocketType::Message, MSGModel(MSGModel::kGameCode, MSGModel::kClockAction, MSGData()));
 }
 
 void SocketSystem::SendMessage(const std::string& eventName, const std::string& message) {
-  if (manager_.Emit(eventName, message)) ++unanswered_;
+  manager_.Emit(eventName, message);
+}
+
+void SocketSystem::Send(const char* event, const MSGModel& request) {
+  if (manager_.Emit(event, request.GetMessage())) requests_.Sent(ReplyEvent(event), request.uuid);
 }
 
 std::vector<mainData> SocketSystem::GetFile(bool containFile, bool get) {
@@ -77,13 +80,12 @@ std::vector<mainData> SocketSystem::GetFile(bool containFile, bool get) {
 void SocketSystem::SendOrder(std::optional<std::vector<mainData>> rows) {
   MSGOrderFile order;
   order.mainDataList = std::move(rows);
-  SendMessage(SocketType::Message,
-              MSGModel(MSGModel::kGameCode, MSGModel::kAccountAction, std::move(order)).GetMessage());
+  Send(SocketType::Message, MSGModel(MSGModel::kGameCode, MSGModel::kAccountAction, std::move(order)));
 }
 
 void SocketSystem::OnLogin(const std::string& frame) {
   const auto reply = ServerReply::OfLogin(frame);
-  if (!Accept(reply)) return;
+  if (!Accept(reply, ReplyEvent(SocketType::Login))) return;
   if (reply->Err == ServerError::LoginAgain) LoginIn();
   if (reply->Err == ServerError::VersionRefused) error_ = SocketError::ErrorVersion;
   if (reply->Err) return;
@@ -97,16 +99,20 @@ void SocketSystem::OnLogin(const std::string& frame) {
 void SocketSystem::OnMessage(const std::string& frame) {
   const auto reply = ServerReply::OfMessage(frame);
   // The answer to a clock request needs no more than what every reply gets.
-  if (!Accept(reply)) return;
+  if (!Accept(reply, ReplyEvent(SocketType::Message))) return;
   if (reply->Code == MSGModel::kGameCode && reply->ActionId == MSGModel::kAccountAction) {
     Log::Info("{}", reply->Json);
   }
 }
 
-bool SocketSystem::Accept(const std::optional<ServerReply>& reply) {
-  if (unanswered_ > 0) --unanswered_;
+bool SocketSystem::Accept(const std::optional<ServerReply>& reply, const std::string& event) {
   if (!reply) {
     Log::Error("服务器的回复无效，已丢弃");
+    return false;
+  }
+  // A reply that nobody asked for, or one that was answered already, could only move the clock.
+  if (!requests_.Claim(event, reply->Uuid)) {
+    Log::Error("服务器的回复不对应任何待答的请求，已丢弃");
     return false;
   }
   GetTime(reply->DateTime);
@@ -120,7 +126,17 @@ bool SocketSystem::Accept(const std::optional<ServerReply>& reply) {
 
 void SocketSystem::GetTime(int64_t milliseconds) {
   using namespace std::chrono;
-  TimerSystem::Intance().SetTime(duration_cast<seconds>(std::chrono::milliseconds(milliseconds)).count());
+  const auto seconds = duration_cast<std::chrono::seconds>(std::chrono::milliseconds(milliseconds)).count();
+  if (TimerSystem::Intance().TakeServerTime(seconds)) {
+    confirmations_ = 0;
+    // The resets that waited for a clock to believe, and the times that a wrong one left ahead.
+    const SaveSystem saves;
+    StoredTimes::KeepBehind(saves, TimerSystem::GetTime());
+    saves.Refresh();
+  } else if (confirmations_ < kMostConfirmations && !requests_.Waiting(ReplyEvent(SocketType::Message))) {
+    ++confirmations_;
+    GetTime();
+  }
 }
 
 }  // namespace wuguan

@@ -123,14 +123,17 @@ TEST(ReferenceServerTest, TakesTheUploadAndDownloadRequests) {
   TestRun run;
   ReferenceServer server(0, kServerTime);
   SocketSystem socket(server.Url());
-  ASSERT_TRUE(Until([&] { return !socket.Connecting(); }));
+  ASSERT_TRUE(Until([&] { return !socket.Connecting() && !socket.AwaitingReply(); }));
+  // The server's time lies years from the device's, so the clock asked once more before it believed it.
+  const std::size_t clockRequests = server.Lines("message").size();
+  EXPECT_EQ(clockRequests, 1u);
   DataManager().AddProperty(PropertyPropertyType::YuanBao, 12);
   socket.UploadProperty();
   socket.UploadFile();
   socket.DownLoadFile();
 
   const auto rows = [&](std::size_t index) {
-    return server.Request("message", index)["data"]["mainDataList"];
+    return server.Request("message", clockRequests + index)["data"]["mainDataList"];
   };
   EXPECT_EQ(rows(0), R"([{"key":"YuanBaoNum","value":"12"},{"key":"Reputation","value":"0"}])"_json);
   EXPECT_EQ(rows(1), R"([{"key":"File","value":null},{"key":"YuanBaoNum","value":null},
