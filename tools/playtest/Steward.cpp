@@ -387,8 +387,9 @@ void Steward::GiveRangerAGift() {
 
 void Steward::ClimbLadder() {
   // Only a lost bout costs a token, so the climb goes on until the tokens or the levels run out.
+  // The ladder opens only for a full formation, which the disciples' screen fills.
   if (!GameQueries::EmbattleFullDisciple() && DailyLadder::Tokens() > 0 && !DailyLadder::Cleared() &&
-      hands_.TapInTurn({"Btn_InsideDoor", "TownPanel/Btn_DailyChallenge"})) {
+      hands_.Tap("Btn_StoriesAndThings")) {
     FillFormation();
     ReturnToMainHall();
   }

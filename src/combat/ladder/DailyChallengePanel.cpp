@@ -8,6 +8,7 @@
 #include "combat/ladder/DailyChallengeRewardPanel.h"
 #include "combat/ladder/DailyLadder.h"
 #include "combat/ladder/Ept_DailyChallengeEnemy.h"
+#include "frame/data/GameQueries.h"
 #include "frame/ui/GameToolsSystem.h"
 #include "frame/ui/rewards/RewardDetailPanel.h"
 #include "online/shops/LimitBuyPanel.h"
@@ -22,6 +23,11 @@ void RefreshIfOpen() {
 }  // namespace
 
 REGISTER_SCREEN(DailyChallengePanel);
+
+std::optional<ExcelTextType> DailyChallengePanel::Refusal() {
+  if (!GameQueries::EmbattleFullDisciple()) return ExcelTextType::LackEmbattleDisciple;
+  return std::nullopt;
+}
 
 void DailyChallengePanel::ButtonAddListener() {
   OnClick("Btn_Back", [this] { CloseSelf(); });

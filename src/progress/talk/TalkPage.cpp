@@ -8,6 +8,8 @@ namespace wuguan {
 namespace {
 
 constexpr float kSecondsPerCharacter = 0.05f;
+// Below the money bar, with room for the name plate above the frame.
+constexpr float kTopMargin = 124;
 
 float TypingSeconds(std::string_view words) {
   const auto startsCharacter = [](unsigned char byte) { return (byte & 0xC0) != 0x80; };
@@ -42,11 +44,20 @@ void TalkPage::Skip() {
   if (const auto ended = std::exchange(ended_, {})) ended();
 }
 
+void TalkPage::PlaceAtTop() {
+  portraits_ = false;
+  const Node box = Find("Trans_Talk");
+  box.SetPosition({0, Self().Size().y / 2 - kTopMargin - box.Size().y / 2});
+  if (!lines_.empty()) ShowLine();
+}
+
 void TalkPage::ShowLine() {
   const Line& line = lines_[page_];
   const bool left = line.CharacterID == PropertyDialogueCharacter::kLeftSpeaker;
-  for (const char* name : {"Img_BSL", "Img_NameLeft"}) Find(name).SetActive(left);
-  for (const char* name : {"Img_BSR", "Img_NameRight"}) Find(name).SetActive(!left);
+  Find("Img_BSL").SetActive(left && portraits_);
+  Find("Img_BSR").SetActive(!left && portraits_);
+  Find("Img_NameLeft").SetActive(left);
+  Find("Img_NameRight").SetActive(!left);
   if (const auto* speaker = PropertyDialogueCharacterManager::Load().Find(line.CharacterID)) {
     if (!speaker->Pic().empty()) Image(Find(left ? "Img_BSL" : "Img_BSR")).SetSprite(speaker->Pic());
     Label(Find(left ? "Text_NameLeft" : "Text_NameRight")).SetText(speaker->Character());

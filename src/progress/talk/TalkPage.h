@@ -30,6 +30,8 @@ class TalkPage : public UIElement {
             std::function<void(int page)> turned = {});
   // Ends the talk as if it had been read.
   void Skip();
+  // Moves the words to the top of the screen, without the portraits, for a talk about what lies below.
+  void PlaceAtTop();
 
  private:
   void Awake() override;
@@ -40,6 +42,7 @@ class TalkPage : public UIElement {
   Label Text_Detail = Find("Text_Detail");
   std::vector<Line> lines_;
   int page_ = 0;
+  bool portraits_ = true;
   std::function<void()> ended_;
   std::function<void(int)> turned_;
   Tween textTween_;

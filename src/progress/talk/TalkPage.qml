@@ -14,6 +14,7 @@ Item {
 
     Backdrop {}
     Item {
+        objectName: "Trans_Talk"
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 40 }
         width: 718; height: 300
 
