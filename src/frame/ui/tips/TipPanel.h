@@ -32,6 +32,13 @@ class TipPanel : public Panel<>, public ISaveTrouble {
 
   void OnInit() override;
   void FixedUpdate() override;
+  // How far above or below its usual place a toast of that size appears, and how far it rises, so as to
+  // keep clear of the words of the screen beneath, or else to cover the least of them.
+  struct Place {
+    float offset;
+    float rise;
+  };
+  Place ClearPlace(Vec2 size) const;
 
   Node Ept_Show = Find("Ept_Show");
   Ept_PowerTip& powerTip_ = Find("Ept_PowerTip").Bind<Ept_PowerTip>();
