@@ -13,7 +13,18 @@ namespace wuguan {
 
 REGISTER_SCREEN(TipPanel);
 
-void TipPanel::AddTip(std::string tip, bool isGreen) { tipList_.push({std::move(tip), isGreen}); }
+void TipPanel::AddTip(std::string tip, bool isGreen) { tipList_.push_back({std::move(tip), isGreen}); }
+
+void TipPanel::AddAmountTip(ExcelTextType type, bool isGreen, int amount) {
+  const auto waiting = std::ranges::find_if(
+      tipList_, [&](const Toast& toast) { return toast.type == type && toast.isGreen == isGreen; });
+  if (waiting == tipList_.end()) {
+    tipList_.push_back({Tools::GetExcelText(type, MakeTextArguments(amount)), isGreen, type, amount});
+    return;
+  }
+  waiting->amount += amount;
+  waiting->text = Tools::GetExcelText(type, MakeTextArguments(waiting->amount));
+}
 
 void TipPanel::AddTip(ExcelTextType type, bool isGreen, const TextArguments& args) {
   AddTip(Tools::GetExcelText(type, args), isGreen);
@@ -47,7 +58,7 @@ void TipPanel::FixedUpdate() {
   if (stepsSinceToast_ < kStepsBetweenToasts || tipList_.empty()) return;
   stepsSinceToast_ = 0;
   const Toast toast = std::move(tipList_.front());
-  tipList_.pop();
+  tipList_.pop_front();
   auto& element = FactoryManager::GetTemplateScriptSync<Ept_Tip>(Ept_Show);
   const Place place = ClearPlace(element.Measure(toast.text));
   element.Self().SetPosition({0, place.offset});
