@@ -75,6 +75,8 @@ TEST_F(DiscipleJourney, TraineesBecomeANamedDiscipleAndThenFragments) {
   Tap({"Btn_DiscipleTest", "Btn_Continue", "DiscipleUpdateTipPanel/Btn_Close"});
   play.Expect("RewardDetailPanel", "6");
   EXPECT_EQ(Recruiting::Trainees(), 0);
+  // Too few trainees to test: the button looks unable to act.
+  EXPECT_EQ(Image(play.Find("Btn_DiscipleTest/Img_Face")).GetSprite()->name, "ui_button_grey");
 
   play.Away(60);
   play.Enter();

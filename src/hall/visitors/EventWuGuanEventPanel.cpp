@@ -50,11 +50,15 @@ void EventWuGuanEventPanel::OnOpen() {
 
 void EventWuGuanEventPanel::Fight() {
   WuGuanEventSystem::RemoveWuGuanEvent(event_);
+  const auto* row = PropertyWuGuanEventManager::Load().Find(event_.WuGuanEventType);
   const auto win = [event = event_] {
     WuGuanEventSystem::PayVictory(event);
     RewardDetailPanel::Present(event.Rewards);
   };
-  PanelDock::OpenPanel<PKPanel>({.EnemyTeam = event_.Enemies, .WinDo = win});
+  PanelDock::OpenPanel<PKPanel>({.EnemyTeam = event_.Enemies,
+                                 .WinDo = win,
+                                 .RivalName = row ? row->TeamName() : std::string(),
+                                 .RivalHead = row ? BossHeadOf(*row) : std::string()});
   CloseSelf();
 }
 
