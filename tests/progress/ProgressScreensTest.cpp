@@ -75,9 +75,19 @@ TEST_F(ProgressScreensTest, ThePassPaysOnBothTracksUntilTheSeasonEnds) {
   const int goal = ZhanLing::Progress().NextLevel->GetJiFen();
   play.Tap("Btn_BuyLevel");
   EXPECT_EQ(ZhanLing::PassPoints(), goal);
+
+  // The second level is reached and not claimed on either track: the season's end hands it over.
+  const int experience = DataManager().GetPropertyNum(PropertyPropertyType::DiZiJingYan);
   Restart(TaskSave::kSeasonDays * kDay);
   EXPECT_EQ(ZhanLing::PassPoints(), 0);
   EXPECT_FALSE(SaveSystem().LoadTask().BuyZhanLing);
+  Run("wait 1.5\nexpect RewardDetailPanel/Text_Why\ntap Btn_Take");
+  const PropertyZhanLingLevel& second = *PropertyZhanLingLevelManager::Load().At(1);
+  EXPECT_EQ(DataManager().GetPropertyNum(PropertyPropertyType::DiZiJingYan),
+            experience + second.GetBaseCount() + second.GetAddCount1());
+  EXPECT_EQ(DataManager().GetPropertyNum(second.AddPropertyID2()), 1);
+  Restart();
+  Run("wait 1.5\nabsent RewardDetailPanel");
 }
 
 TEST_F(ProgressScreensTest, AToDoLineLeadsToItsMatterAndGoesWhenThatIsSettled) {

@@ -47,7 +47,9 @@ void DailyChallengePanel::Refresh() const {
   const PropertyQiecuoLevel* next = levels.At(level - 1);
   Text_RemainedChallengeTime.Format(DailyLadder::Tokens());
   Text_Progress.Format(level - 1, levels.Count());
-  Text_Challenge.Text(next && DailyLadder::BuffDue() ? 1 : 0);
+  // Once the last level is won, the day's ladder is done and the button rests.
+  Text_Challenge.Text(!next ? 2 : DailyLadder::BuffDue() ? 1 : 0);
+  Button(Find("Btn_Challenge")).SetInteractable(next);
   Fig_Rival.SetActive(next);
   if (next) {
     Fig_Rival.SetFigure(FighterLook(next->Name()).Body());
