@@ -1,13 +1,65 @@
 #include "engine/figure/FigureItem.h"
 
+#include <QPainter>
 #include <QSGNode>
+#include <QSGRenderNode>
+#include <QSGRendererInterface>
 
 #include "engine/scene/NodeState.h"
+#include "engine/scene/StageWindow.h"
 #include "engine/system/Loop.h"
 #include "engine/ui/SpriteNode.h"
 
 namespace wuguan {
 namespace {
+
+// The whole figure as one node that paints its pieces itself, for the software renderer. That renderer
+// tracks a changed region for every node it draws, at a cost that grows with their number, so a figure is
+// cheaper as one node than as one for each piece.
+class PaintedFigure : public QSGRenderNode {
+ public:
+  struct Piece {
+    std::shared_ptr<const QImage> picture;
+    QTransform toItem;
+    QRectF box;
+    qreal opacity = 1;
+  };
+
+  explicit PaintedFigure(QQuickWindow& window) : window_(window) {}
+
+  void Update(std::vector<Piece> pieces, const QRectF& bounds) {
+    pieces_ = std::move(pieces);
+    bounds_ = bounds;
+    markDirty(DirtyMaterial);
+  }
+
+  void render(const RenderState* state) override {
+    auto* painter = static_cast<QPainter*>(
+        window_.rendererInterface()->getResource(&window_, QSGRendererInterface::PainterResource));
+    if (!painter) return;
+    // The clip goes before the transform, in the painter's own coordinates.
+    if (const QRegion* clip = state->clipRegion(); clip && !clip->isEmpty())
+      painter->setClipRegion(*clip, Qt::ReplaceClip);
+    // As the renderer draws any other picture.
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    const QTransform toScreen = matrix()->toTransform();
+    for (const Piece& piece : pieces_) {
+      painter->setTransform(piece.toItem * toScreen);
+      painter->setOpacity(inheritedOpacity() * piece.opacity);
+      painter->drawImage(piece.box, *piece.picture);
+    }
+  }
+
+  StateFlags changedStates() const override { return {}; }
+  RenderingFlags flags() const override { return BoundedRectRendering; }
+  QRectF rect() const override { return bounds_; }
+
+ private:
+  QQuickWindow& window_;
+  std::vector<Piece> pieces_;
+  QRectF bounds_;
+};
 
 // One piece in the scene graph.
 struct PieceNode : QSGTransformNode {
@@ -79,36 +131,71 @@ void FigureItem::Advance(float seconds) {
   for (const auto& notice : notices) noticed.Emit(notice);
 }
 
-QSGNode* FigureItem::updatePaintNode(QSGNode* root, UpdatePaintNodeData*) {
-  const bool shown = data_ && isVisible();
-  if (root && (!shown || root->childCount() != std::ssize(data_->pieces)))
-    delete std::exchange(root, nullptr);
-  if (!shown) return nullptr;
-  if (!root) {
-    root = new QSGTransformNode;
-    for (std::size_t i = 0; i < data_->pieces.size(); ++i) root->appendChildNode(new PieceNode);
-  }
-
+void FigureItem::ForEachPiece(const std::function<void(const Sprite* sprite, const QTransform& toItem,
+                                                       const QRectF& box, float opacity)>& visit) const {
   const qreal fit = std::min(width() / data_->size.x, height() / data_->size.y);
   const auto toItem = QTransform::fromTranslate(width() / 2, height()).scale(mirrored_ ? -fit : fit, fit);
   const auto poses = data_->PoseAt(player.Current().clip, player.Time());
-  QSGNode* child = root->firstChild();
-  for (int i = 0; child; ++i, child = child->nextSibling()) {
-    QTransform toFeet;
-    float opacity = 1;
-    for (int joint = i; joint >= 0; joint = data_->pieces[joint].parent) {
-      toFeet *= ToParent(poses[joint]);
-      opacity *= poses[joint].opacity;
+  // A parent comes before its children, so each piece starts from its parent's finished transform.
+  std::vector<QTransform> toFeet(data_->pieces.size());
+  std::vector<float> opacities(data_->pieces.size());
+  for (std::size_t i = 0; i < data_->pieces.size(); ++i) {
+    const int parent = data_->pieces[i].parent;
+    toFeet[i] = ToParent(poses[i]);
+    opacities[i] = poses[i].opacity;
+    if (parent >= 0 && static_cast<std::size_t>(parent) < i) {
+      toFeet[i] *= toFeet[parent];
+      opacities[i] *= opacities[parent];
+    } else {
+      for (int joint = parent; joint >= 0; joint = data_->pieces[joint].parent) {
+        toFeet[i] *= ToParent(poses[joint]);
+        opacities[i] *= poses[joint].opacity;
+      }
     }
     const Sprite* sprite = skin_ ? (*skin_)[i] : data_->pieces[i].sprite;
     const Vec2 size = sprite ? sprite->size : Vec2{};
     const Vec2 pivot = data_->pieces[i].pivot;
-    auto& piece = static_cast<PieceNode&>(*child);
-    piece.setMatrix(toFeet * toItem);
-    piece.opacity->setOpacity(opacity);
-    piece.sprite->Show(*this, sprite, {-pivot.x * size.x, (pivot.y - 1) * size.y, size.x, size.y}, grey_,
-                       tint_);
+    visit(sprite, toFeet[i] * toItem, {-pivot.x * size.x, (pivot.y - 1) * size.y, size.x, size.y},
+          opacities[i]);
   }
+}
+
+QSGNode* FigureItem::updatePaintNode(QSGNode* root, UpdatePaintNodeData*) {
+  const bool shown = data_ && isVisible();
+  const bool painted = window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+  const bool fits = root && (painted ? root->type() == QSGNode::RenderNodeType
+                                     : root->childCount() == std::ssize(data_->pieces));
+  if (root && (!shown || !fits)) delete std::exchange(root, nullptr);
+  if (!shown) return nullptr;
+
+  if (painted) {
+    auto* figure = root ? static_cast<PaintedFigure*>(root) : new PaintedFigure(*window());
+    std::vector<PaintedFigure::Piece> pieces;
+    QRectF bounds;
+    TextureCache& pictures = StageWindow::Of(*this).textures;
+    ForEachPiece([&](const Sprite* sprite, const QTransform& toItem, const QRectF& box, float opacity) {
+      auto picture = sprite && opacity > 0 ? pictures.Picture(*sprite, grey_, tint_) : nullptr;
+      if (!picture) return;
+      bounds |= toItem.mapRect(box);
+      pieces.push_back({std::move(picture), toItem, box, opacity});
+    });
+    // A pixel round it for the smoothing of the edges.
+    figure->Update(std::move(pieces), bounds.adjusted(-1, -1, 1, 1));
+    return figure;
+  }
+
+  if (!root) {
+    root = new QSGTransformNode;
+    for (std::size_t i = 0; i < data_->pieces.size(); ++i) root->appendChildNode(new PieceNode);
+  }
+  QSGNode* child = root->firstChild();
+  ForEachPiece([&](const Sprite* sprite, const QTransform& toItem, const QRectF& box, float opacity) {
+    auto& piece = static_cast<PieceNode&>(*child);
+    piece.setMatrix(toItem);
+    piece.opacity->setOpacity(opacity);
+    piece.sprite->Show(*this, sprite, box, grey_, tint_);
+    child = child->nextSibling();
+  });
   return root;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QQuickItem>
+#include <functional>
 
 #include "engine/figure/ClipPlayer.h"
 #include "engine/system/Signal.h"
@@ -41,6 +42,9 @@ class FigureItem : public QQuickItem {
 
  private:
   void Advance(float seconds);
+  // Every piece in drawing order, in the current pose, with its transform into the item.
+  void ForEachPiece(const std::function<void(const Sprite* sprite, const QTransform& toItem,
+                                             const QRectF& box, float opacity)>& visit) const;
 
   const FigureData* data_ = nullptr;
   const FigureData::Skin* skin_ = nullptr;

@@ -24,19 +24,35 @@ void Recolour(QImage& image, bool grey, const QColor& tint) {
 
 std::shared_ptr<QSGTexture> TextureCache::Get(const Sprite& sprite, bool grey, const QColor& tint) {
   const std::tuple key(&sprite, grey, tint.rgba());
-  if (!entries_.contains(key)) {
-    QImage image = Decode(sprite);
+  auto found = entries_.find(key);
+  if (found == entries_.end()) {
+    const QImage image = Decode(sprite, grey, tint);
     if (image.isNull()) return nullptr;
-    if (grey || tint != Qt::white) Recolour(image, grey, tint);
-    Trim();
-    entries_[key] = {std::shared_ptr<QSGTexture>(window_.createTextureFromImage(image)), image.sizeInBytes()};
+    Trim(entries_, kIdleBudget);
+    found = entries_
+                .emplace(key,
+                         Entry<QSGTexture>{std::shared_ptr<QSGTexture>(window_.createTextureFromImage(image)),
+                                           image.sizeInBytes()})
+                .first;
   }
-  Entry& entry = entries_[key];
-  entry.lastUse = ++uses_;
-  return entry.texture;
+  found->second.lastUse = ++uses_;
+  return found->second.pixels;
 }
 
-QImage TextureCache::Decode(const Sprite& sprite) const {
+std::shared_ptr<const QImage> TextureCache::Picture(const Sprite& sprite, bool grey, const QColor& tint) {
+  const std::tuple key(&sprite, grey, tint.rgba());
+  auto found = pictures_.find(key);
+  if (found == pictures_.end()) {
+    auto image = std::make_shared<const QImage>(Decode(sprite, grey, tint));
+    if (image->isNull()) return nullptr;
+    Trim(pictures_, kIdleBudget);
+    found = pictures_.emplace(key, Entry<const QImage>{image, image->sizeInBytes()}).first;
+  }
+  found->second.lastUse = ++uses_;
+  return found->second.pixels;
+}
+
+QImage TextureCache::Decode(const Sprite& sprite, bool grey, const QColor& tint) const {
   const std::string_view file =
       Runtime::Current().Assets().Read("sprites/" + sprite.file + ".png").value_or("");
   QImage image = QImage::fromData(QByteArrayView(file.data(), std::ssize(file)), "PNG");
@@ -51,18 +67,21 @@ QImage TextureCache::Decode(const Sprite& sprite) const {
   const QSize wanted = (QSizeF(sprite.size.x, sprite.size.y) * density_).toSize();
   const bool shrink =
       wanted.width() < image.width() && !sprite.Sliced() && std::max(image.width(), image.height()) > kSmall;
-  return shrink ? image.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation) : image;
+  if (shrink) image = image.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  if (grey || tint != Qt::white) Recolour(image, grey, tint);
+  return image;
 }
 
-void TextureCache::Trim() {
-  std::vector<decltype(entries_)::iterator> idle;
-  for (auto entry = entries_.begin(); entry != entries_.end(); ++entry) {
-    if (entry->second.texture.use_count() == 1) idle.push_back(entry);
+template <class Pixels>
+void TextureCache::Trim(Entries<Pixels>& entries, qsizetype budget) {
+  std::vector<typename Entries<Pixels>::iterator> idle;
+  for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
+    if (entry->second.pixels.use_count() == 1) idle.push_back(entry);
   }
   std::ranges::sort(idle, std::greater(), [](auto entry) { return entry->second.lastUse; });
   qsizetype kept = 0;
   for (const auto entry : idle) {
-    if ((kept += entry->second.bytes) > kIdleBudget) entries_.erase(entry);
+    if ((kept += entry->second.bytes) > budget) entries.erase(entry);
   }
 }
 

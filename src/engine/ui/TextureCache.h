@@ -18,21 +18,31 @@ class TextureCache {
 
   // Null when the picture cannot be read.
   std::shared_ptr<QSGTexture> Get(const Sprite& sprite, bool grey, const QColor& tint);
+  // The same pixels for painting them directly, as the software renderer does.
+  std::shared_ptr<const QImage> Picture(const Sprite& sprite, bool grey, const QColor& tint);
   void SetPixelsPerUnit(qreal density) { density_ = density; }
-  void Clear() { entries_.clear(); }
+  void Clear() {
+    entries_.clear();
+    pictures_.clear();
+  }
 
  private:
+  template <class Pixels>
   struct Entry {
-    std::shared_ptr<QSGTexture> texture;
+    std::shared_ptr<Pixels> pixels;
     qsizetype bytes = 0;
     std::uint64_t lastUse = 0;
   };
+  template <class Pixels>
+  using Entries = std::map<std::tuple<const Sprite*, bool, QRgb>, Entry<Pixels>>;
 
-  QImage Decode(const Sprite& sprite) const;
-  void Trim();
+  QImage Decode(const Sprite& sprite, bool grey, const QColor& tint) const;
+  template <class Pixels>
+  static void Trim(Entries<Pixels>& entries, qsizetype budget);
 
   QQuickWindow& window_;
-  std::map<std::tuple<const Sprite*, bool, QRgb>, Entry> entries_;
+  Entries<QSGTexture> entries_;
+  Entries<const QImage> pictures_;
   std::uint64_t uses_ = 0;
   qreal density_ = 1;
 };
