@@ -4,12 +4,21 @@
 #include <gtest/gtest.h>
 
 #include <iostream>
+#include <ranges>
+#include <set>
 
+#include "combat/ladder/DailyLadder.h"
+#include "disciples/master/ZhangMenRules.h"
+#include "disciples/master/ZhangMenSystem.h"
 #include "disciples/roster/Disciple.h"
 #include "frame/data/DataManager.h"
 #include "hall/rangers/RangerSystem.h"
 #include "persistence/SaveSystem.h"
+#include "playtest/DotAudit.h"
 #include "progress/plot/MainPlot.h"
+#include "tables/facilities/PropertyKungfu.h"
+#include "tables/insight/PropertyZhenYiShop.h"
+#include "tables/ladder/PropertyQiecuoLevel.h"
 #include "tables/reputation/PropertyFunctionUnlock.h"
 #include "tables/reputation/PropertyHonorLevel.h"
 #include "tables/tasks/PropertyGuideTask.h"
@@ -51,7 +60,7 @@ int LastStage() {
 // What the saves show of the features that no stage asks for by name.
 struct Traces {
   bool fullyDressed = false, skillRaised = false, realmReached = false, insightRead = false;
-  bool passClaimed = false, digger = false;
+  bool passClaimed = false, digger = false, talentsWorn = false, mostManuals = false;
 };
 
 Traces ReadTraces() {
@@ -70,30 +79,115 @@ Traces ReadTraces() {
   const TaskSave tasks = SaveSystem().LoadTask();
   traces.passClaimed = std::ranges::count(tasks.ZhanLingReward1, true) > 0;
   traces.digger = RangerSystem::Instance().GetRanger(static_cast<int>(RangerId::HuZhenHai)) != nullptr;
+  const std::vector<const PropertyTalent*> worn = ZhangMenSystem().GetTalents();
+  traces.talentsWorn = std::count(worn.begin(), worn.begin() + ZhangMenRules::OpenSlots(), nullptr) == 0;
+  // Far more than the list's first screen shows.
+  traces.mostManuals =
+      4 * std::ssize(DataManager().GetAllKongfu()) >= 3 * PropertyKungfuManager::Load().Count();
   return traces;
 }
 
-// Ten minutes three times a day, from the title screen to the last plot level. Takes minutes: ctest runs it
-// by itself, under a label of its own.
+// What the last visit of a day leaves in the saves, before the night's resets.
+struct Evening {
+  int stage = 0, plot = 0, reputationLevel = 0, copper = 0, ladder = 0, owned = 0;
+  bool plotDone = false;
+  std::set<std::string> openTasks;  // the stage's, by row
+};
+
+Evening ReadEvening() {
+  Evening evening{
+      .stage = SaveSystem().LoadTask().WuGuanTaskStage,
+      .plot = SaveSystem().LoadFuBen().WuGuanEnemyLever,
+      .reputationLevel = ReputationLevel(),
+      .copper = DataManager().GetPropertyNum(PropertyPropertyType::TongQian),
+      .ladder = DailyLadder::Level(),
+      .owned = static_cast<int>(DataManager().GetBuildingStr().size() + DataManager().GetAllKongfu().size() +
+                                DataManager().GetRangers().size()),
+      .plotDone = !MainPlot::CurrentLevel()};
+  const TaskSave tasks = SaveSystem().LoadTask();
+  for (const Task& task : *tasks.WuGuanTask) {
+    if (task.Data.NowNum < task.Data.TargetNum) evening.openTasks.insert(task.Data.ExcelID);
+  }
+  return evening;
+}
+
+int DearestCard() {
+  int dearest = 0;
+  for (int place = 0; const PropertyZhenYiShop* row = PropertyZhenYiShopManager::Load().At(place); ++place)
+    dearest = std::max(dearest, row->GetCost());
+  return dearest;
+}
+
+// Something was bought, hired, opened or won since the evening before.
+bool SomethingNew(const Evening& before, const Evening& after) {
+  return after.owned > before.owned || after.reputationLevel > before.reputationLevel ||
+         after.stage > before.stage || after.plot > before.plot;
+}
+
+// Ten minutes three times a day for two months, from the title screen. Takes minutes: ctest runs it by
+// itself, under a label of its own.
 TEST(Steward, DISABLED_PlaysTheWholeGameWithinThePace) {
-  constexpr int kMostDays = 45, kFirstDayOfTheEnd = 20, kDayOfAllFunctions = 7;
+  constexpr int kDays = 60, kFirstDayOfTheEnd = 20, kLastDayOfTheEnd = 45, kDayOfAllFunctions = 7;
+  // A stage task may stay open over this many evenings, and the plot stand still for this many days.
+  constexpr int kEveningsATaskMayHold = 2, kDaysThePlotMayRest = 2;
+  constexpr int kCardsOfCopperHeld = 3;
+  constexpr double kSecondsForTheDots = 5;
+  constexpr int kFirstDayOnTheLastPage = 10, kDaysForAClear = 3, kDaysOfAClear = 2;
   Playtest play{{.tutorial = true}};
   Steward steward(play);
-  std::optional<int> allFunctions, lastStage, lastPlot;
+  std::vector<Evening> evenings(1);
   std::string diary;
-  for (int day = 1; day <= kMostDays && !(lastPlot && lastStage); ++day) {
-    const std::string line = fmt::format("day {}: {}\n", day, steward.PlayDay());
+  for (int day = 1; day <= kDays; ++day) {
+    const std::string line =
+        fmt::format("day {}: {}\n", day, steward.PlayDay([&evenings] { evenings.push_back(ReadEvening()); }));
     std::cout << line << std::flush;
     diary += line;
-    if (!allFunctions && ReputationLevel() >= LevelOfAllFunctions()) allFunctions = day;
-    if (!lastStage && SaveSystem().LoadTask().WuGuanTaskStage > LastStage()) lastStage = day;
-    if (!lastPlot && !MainPlot::CurrentLevel()) lastPlot = day;
   }
   SCOPED_TRACE(diary);
+  const auto firstDay = [&evenings](auto reached) -> std::optional<int> {
+    for (int day = 1; day < std::ssize(evenings); ++day) {
+      if (reached(evenings[day])) return day;
+    }
+    return std::nullopt;
+  };
+  const auto allFunctions =
+      firstDay([](const Evening& e) { return e.reputationLevel >= LevelOfAllFunctions(); });
+  const auto lastStage = firstDay([](const Evening& e) { return e.stage > LastStage(); });
+  const auto lastPlot = firstDay([](const Evening& e) { return e.plotDone; });
   ASSERT_TRUE(allFunctions && lastStage && lastPlot);
   EXPECT_LE(*allFunctions, kDayOfAllFunctions);
   EXPECT_GE(*lastPlot, kFirstDayOfTheEnd);
-  EXPECT_LE(*lastPlot, kMostDays);
+  EXPECT_LE(*lastPlot, kLastDayOfTheEnd);
+
+  for (int day = 2; day <= *lastPlot; ++day) {
+    EXPECT_TRUE(SomethingNew(evenings[day - 1], evenings[day])) << "nothing new on day " << day;
+    const int rested = day - kDaysThePlotMayRest - 1;
+    if (rested >= 1) {
+      EXPECT_GT(evenings[day].plot, evenings[rested].plot) << "the plot stood still to day " << day;
+    }
+  }
+  // From the second week the day's tokens carry the climb onto the ladder's last page every day, and the top
+  // stays out of their reach on one day in three at least.
+  const int levels = PropertyQiecuoLevelManager::Load().Count();
+  int cleared = 0;
+  for (int day = kFirstDayOnTheLastPage; day < std::ssize(evenings); ++day) {
+    EXPECT_GT(evenings[day].ladder, levels - DailyLadder::kLevelsPerPage)
+        << "the ladder stopped short on day " << day;
+    cleared += evenings[day].ladder > levels;
+  }
+  EXPECT_LE(cleared * kDaysForAClear, (std::ssize(evenings) - kFirstDayOnTheLastPage) * kDaysOfAClear);
+  // The stall always has cards on sale, so that copper has somewhere to go once the hall is built.
+  for (int day = 1; day < std::ssize(evenings); ++day)
+    EXPECT_LE(evenings[day].copper, kCardsOfCopperHeld * DearestCard()) << "copper piled up by day " << day;
+  for (int day = kEveningsATaskMayHold + 1; day < std::ssize(evenings); ++day) {
+    for (const std::string& task : evenings[day].openTasks) {
+      const bool held =
+          std::ranges::all_of(std::views::iota(day - kEveningsATaskMayHold, day),
+                              [&](int earlier) { return evenings[earlier].openTasks.contains(task); });
+      EXPECT_FALSE(held) << "stage task " << task << " open on the evenings of days "
+                         << day - kEveningsATaskMayHold << " to " << day;
+    }
+  }
 
   play.Enter();
   const Traces traces = ReadTraces();
@@ -103,6 +197,11 @@ TEST(Steward, DISABLED_PlaysTheWholeGameWithinThePace) {
   EXPECT_TRUE(traces.insightRead);
   EXPECT_TRUE(traces.passClaimed);
   EXPECT_TRUE(traces.digger);
+  EXPECT_TRUE(traces.talentsWorn);
+  EXPECT_TRUE(traces.mostManuals);
+  // On the day-60 hall every lit dot leads to something to do, and nothing to do is left dark.
+  play.Wait(kSecondsForTheDots);
+  for (const DotOffence& offence : AuditDots()) ADD_FAILURE() << offence.Describe();
 }
 
 }  // namespace

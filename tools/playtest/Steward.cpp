@@ -4,9 +4,11 @@
 #include "disciples/master/ZhangMenSystem.h"
 #include "disciples/roster/Disciple.h"
 #include "frame/data/GameQueries.h"
+#include "hall/manuals/ManualShop.h"
 #include "hall/scene/GestureSystem.h"
 #include "hall/scene/PanelPos.h"
 #include "playtest/StewardKit.h"
+#include "tables/facilities/PropertyKungfu.h"
 #include "tables/facilities/PropertySheShiCangJingGe.h"
 #include "tables/facilities/PropertySheShiSuShe.h"
 #include "tables/facilities/PropertySheShiWuGuan.h"
@@ -28,12 +30,13 @@ constexpr int kRoundsAnErrand = 15;
 
 }  // namespace
 
-std::string Steward::PlayDay() {
+std::string Steward::PlayDay(const std::function<void()>& evening) {
   std::string standing;
-  for (const double gap : kVisitGaps) {
+  for (std::size_t visit = 0; visit < std::size(kVisitGaps); ++visit) {
     Visit(kVisitSeconds);
     standing = Standing();
-    play_.Away(arrived_ + gap - Now());
+    if (evening && visit + 1 == std::size(kVisitGaps)) evening();
+    play_.Away(arrived_ + kVisitGaps[visit] - Now());
   }
   return standing;
 }
@@ -103,7 +106,14 @@ int Steward::Reserve() {
   AddOffers<PropertySheShiSuSheManager>("", offers, false);
   AddOffers<PropertySheShiZuShiCiManager>("", offers, false);
   AddOffers<PropertySheShiCangJingGeManager>("", offers, false);
-  return offers.empty() ? 0 : std::ranges::min(offers, {}, &Offer::cost).cost;
+  int reserve = offers.empty() ? 0 : std::ranges::min(offers, {}, &Offer::cost).cost;
+  // And for the next manual, which is dearer than a card.
+  for (int place = 0; const PropertyKungfu* manual = PropertyKungfuManager::Load().At(place); ++place) {
+    if (ManualShop::Owned(*manual) || !CopperPrice::Of(*manual).Unlocked()) continue;
+    reserve = offers.empty() ? manual->GetCost() : std::min(reserve, manual->GetCost());
+    break;
+  }
+  return reserve;
 }
 
 void Steward::ReturnToMainHall() {

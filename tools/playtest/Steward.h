@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -19,7 +20,8 @@ class Steward {
   explicit Steward(Playtest& play) : play_(play), hands_(play) {}
 
   // Three visits of ten minutes, and the night; ends at the title screen. Returns the evening's standing.
-  std::string PlayDay();
+  // `evening` runs at the end of the last visit, before the night's resets.
+  std::string PlayDay(const std::function<void()>& evening = {});
   // From the title screen: does the chores, round after round, for about that long.
   void Visit(double seconds);
   // Reputation, copper, power, stage and plot level, and the stage's open tasks.
@@ -47,6 +49,8 @@ class Steward {
   void GiveRangerAGift();
   void MeetChallenger();
   void ClimbLadder();
+  // Out of tokens: takes the free ones or buys one with what is spare. False when none came.
+  bool RestockLadderTokens();
   void TrainDisciples();
   void BreakThrough(const Disciple& disciple);
   // Into the strongest spare piece for each slot.
@@ -63,10 +67,15 @@ class Steward {
   static const PropertyEquipment* PieceToCast();
   void TendTemple();
   void BuyInsight();
+  // The dearest card on the stall that the copper left by the facilities pays for. False when none is.
+  bool BuyDearestCard();
+  // New offers for a token, the free one or one bought with copper.
+  bool RerollStall();
+  static int DearestCard();
   void ReadInsight();
   void Compound();
 
-  // The copper kept for the cheapest facility on sale.
+  // The copper kept for the cheapest facility or the next manual on sale.
   static int Reserve();
   void ReturnToMainHall();
   bool OpenDisciple(const Disciple& disciple);

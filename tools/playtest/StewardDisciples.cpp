@@ -19,7 +19,7 @@ using namespace steward;
 
 namespace {
 
-constexpr int kIngotsKept = 500;
+constexpr int kMostRerolls = 3;
 
 }  // namespace
 
@@ -127,22 +127,52 @@ void Steward::BuyInsight() {
       play_.Wait(kSecondsToSpin);
     hands_.BackToHall();
   }
-  // Cards are where the copper goes that the facilities leave.
-  const auto offers = ZhenyiShop::Offers();
-  const auto dearest = [&offers] {
-    int best = -1;
-    for (int place = 0; place < std::min<int>(std::ssize(offers), ZhenyiShop::kOffers); ++place) {
-      const PropertyZhenYiShop* offer = offers[place];
-      // The stall is priced in copper.
-      if (offer->GetCost() > Copper() - Reserve()) continue;
-      if (best < 0 || offer->GetCost() > offers[best]->GetCost()) best = place;
+  // Cards are where the copper goes that the facilities leave: all that can be paid for, and when the copper
+  // outgrows the stall, a fresh stall.
+  for (int stall = 0; stall <= kMostRerolls; ++stall) {
+    for (int card = 0; card < ZhenyiShop::kOffers; ++card) {
+      if (!BuyDearestCard()) break;
     }
-    return best;
+    if (Copper() - Reserve() < DearestCard() || !RerollStall()) return;
+  }
+}
+
+int Steward::DearestCard() {
+  int dearest = 0;
+  for (int place = 0; const PropertyZhenYiShop* row = PropertyZhenYiShopManager::Load().At(place); ++place)
+    dearest = std::max(dearest, row->GetCost());
+  return dearest;
+}
+
+bool Steward::BuyDearestCard() {
+  const auto offers = ZhenyiShop::Offers();
+  int best = -1;
+  for (int place = 0; place < std::min<int>(std::ssize(offers), ZhenyiShop::kOffers); ++place) {
+    const PropertyZhenYiShop* offer = offers[place];
+    // The stall is priced in copper.
+    if (offer->GetCost() > Copper() - Reserve()) continue;
+    if (best < 0 || offer->GetCost() > offers[best]->GetCost()) best = place;
+  }
+  ReturnToMainHall();
+  if (best < 0 || !hands_.TapInTurn({"Btn_InsideDoor", "TownPanel/Btn_MysteryMen"})) return false;
+  const std::string card = fmt::format("MysteryMenPanel/Shelves/Btn_Buy:{}", best + 1);
+  return hands_.ScrollTo(card) && hands_.TapInTurn({card, "ZhenYiExchangePanel/Btn_Exchange"}) &&
+         std::ssize(ZhenyiShop::Offers()) < std::ssize(offers);
+}
+
+bool Steward::RerollStall() {
+  const auto tokens = [] { return DataManager().GetPropertyNum(PropertyPropertyType::ShuaXinLing); };
+  const auto open = [this] {
+    ReturnToMainHall();
+    return hands_.TapInTurn({"Btn_InsideDoor", "TownPanel/Btn_MysteryMen"});
   };
-  const int place = dearest();
-  if (place < 0 || !hands_.TapInTurn({"Btn_InsideDoor", "TownPanel/Btn_MysteryMen"})) return;
-  const std::string card = fmt::format("MysteryMenPanel/Shelves/Btn_Buy:{}", place + 1);
-  if (hands_.ScrollTo(card)) hands_.TapInTurn({card, "ZhenYiExchangePanel/Btn_Exchange"});
+  if (tokens() == 0 && open() && hands_.Tap("MysteryMenPanel/Btn_AddTime")) {
+    // The day's free token, or one bought with copper that nothing else wants.
+    if (!hands_.Tap("LimitBuyPanel/Btn_FreeBuy") || tokens() == 0) hands_.Tap("LimitBuyPanel/Btn_MoneyBuy");
+  }
+  if (!open()) return false;
+  const int before = tokens();
+  return before > 0 && hands_.Tap("MysteryMenPanel/Btn_Refresh") && tokens() < before;
 }
 
 void Steward::ReadInsight() {

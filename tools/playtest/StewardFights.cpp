@@ -4,6 +4,7 @@
 #include "combat/ladder/DailyLadder.h"
 #include "disciples/roster/Disciple.h"
 #include "frame/data/GameQueries.h"
+#include "online/shops/LimitShop.h"
 #include "playtest/StewardKit.h"
 
 namespace wuguan {
@@ -63,7 +64,9 @@ void Steward::ClimbLadder() {
     FillFormation();
     ReturnToMainHall();
   }
-  for (int bout = 0; bout < kMostBouts && !DailyLadder::ChallengeRefusal(); ++bout) {
+  for (int bout = 0; bout < kMostBouts; ++bout) {
+    const auto refusal = DailyLadder::ChallengeRefusal();
+    if (refusal && !(refusal == ExcelTextType::LackChallengeTime && RestockLadderTokens())) break;
     ReturnToMainHall();
     if (!hands_.TapInTurn({"Btn_InsideDoor", "TownPanel/Btn_DailyChallenge"})) return;
     // The ladder wants every place of the formation taken.
@@ -80,6 +83,29 @@ void Steward::ClimbLadder() {
     hands_.TapInTurn({"Btn_InsideDoor", "TownPanel/Btn_DailyChallenge", "DailyChallengePanel/Btn_Reward",
                       "DailyChallengeRewardPanel/Btn_Reward"});
   }
+}
+
+bool Steward::RestockLadderTokens() {
+  const auto shop = LimitShop::Of(PropertyPropertyType::QieCuoLing);
+  if (!shop) return false;
+  // The day's free tokens first, then those that the copper or the ingots left over can buy.
+  const auto spare = [&shop](BuyWay way) {
+    if (shop->Left(way) <= 0) return false;
+    const int price = shop->Offer(way).GetCostCount();
+    if (way == BuyWay::Money) return Copper() - Reserve() >= price;
+    if (way == BuyWay::Ingot) return Ingots() >= price + kIngotsKept;
+    return way == BuyWay::Free;
+  };
+  constexpr std::pair<BuyWay, std::string_view> kWays[] = {{BuyWay::Free, "LimitBuyPanel/Btn_FreeBuy"},
+                                                           {BuyWay::Money, "LimitBuyPanel/Btn_MoneyBuy"},
+                                                           {BuyWay::Ingot, "LimitBuyPanel/Btn_IngotBuy"}};
+  const auto way = std::ranges::find_if(kWays, [&spare](const auto& way) { return spare(way.first); });
+  if (way == std::end(kWays)) return false;
+  const int before = DailyLadder::Tokens();
+  ReturnToMainHall();
+  hands_.TapInTurn({"Btn_InsideDoor", "TownPanel/Btn_DailyChallenge", "DailyChallengePanel/Btn_AddChallenge",
+                    way->second});
+  return DailyLadder::Tokens() > before;
 }
 
 void Steward::WelcomeTravellers() {

@@ -123,7 +123,10 @@ void Steward::TendTemple() {
     hands_.Tap(fmt::format("PatriarchTemplePanel/{}/Img_Gather", plot));
   }
   hands_.BackToHall();
-  hands_.TapInTurn({"PatriarchTemplePanel/Position1", "MakeWinePanel/Img_Material", "Btn_MakeWine"});
+  // An ingredient short is bought with a few ingots.
+  if (hands_.TapInTurn({"PatriarchTemplePanel/Position1", "MakeWinePanel/Img_Material", "Btn_MakeWine"}) &&
+      play_.Find("MakeWinePanel"))
+    hands_.Tap("MakeWinePanel/Btn_SupplyMaterial");
   hands_.BackToHall();
   hands_.TapInTurn({"PatriarchTemplePanel/Position9", "Btn_AutoChoice", "Btn_Pray"});
 }

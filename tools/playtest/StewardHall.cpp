@@ -49,14 +49,84 @@ void Steward::BuyManual() {
   }
 }
 
-void Steward::BuyFacility() {
+namespace {
+
+// The build menu's tab of each area, in the order of the stage tasks' details.
+constexpr std::string_view kAreaTabs[] = {"Btn_MartialClubPanel", "Btn_TigerHallPanel",
+                                          "Btn_PatriarchTemplePanel", "Btn_ScriptureLibraryPanel"};
+
+std::vector<Offer> FacilityOffers(bool affordable) {
   std::vector<Offer> offers;
-  AddOffers<PropertySheShiWuGuanManager>("Btn_MartialClubPanel", offers);
-  AddOffers<PropertySheShiSuSheManager>("Btn_TigerHallPanel", offers);
-  AddOffers<PropertySheShiZuShiCiManager>("Btn_PatriarchTemplePanel", offers);
-  AddOffers<PropertySheShiCangJingGeManager>("Btn_ScriptureLibraryPanel", offers);
-  // The copper is saved up while the stage asks for a ranger.
-  if (offers.empty() || StageAsks(TaskType::BuyRanger)) return;
+  AddOffers<PropertySheShiWuGuanManager>(kAreaTabs[0], offers, affordable);
+  AddOffers<PropertySheShiSuSheManager>(kAreaTabs[1], offers, affordable);
+  AddOffers<PropertySheShiZuShiCiManager>(kAreaTabs[2], offers, affordable);
+  AddOffers<PropertySheShiCangJingGeManager>(kAreaTabs[3], offers, affordable);
+  return offers;
+}
+
+constexpr int kTempleArea = 2, kFirstVat = 1, kLastVat = 4, kFirstPlot = 5, kLastPlot = 8, kShrine = 9;
+
+bool Owned(int slot) { return DataManager().PositionHasBuilding(PropertySheShi::kZuShiCi, slot); }
+
+// The temple slots that the stage cannot do without: a vat and the four plots of the ingredients for its
+// wine, the shrine for its prayer.
+std::pair<int, int> NeededSlots() {
+  const auto none = [](int first, int last) {
+    for (int slot = first; slot <= last; ++slot) {
+      if (Owned(slot)) return false;
+    }
+    return true;
+  };
+  if (StageAsks(TaskType::MakeWine) && none(kFirstVat, kLastVat)) return {kFirstVat, kLastVat};
+  if (StageAsks(TaskType::MakeWine)) {
+    for (int plot = kFirstPlot; plot <= kLastPlot; ++plot) {
+      if (!Owned(plot)) return {plot, plot};
+    }
+  }
+  if (StageAsks(TaskType::LunvaleNiangPray) && !Owned(kShrine)) return {kShrine, kShrine};
+  return {0, -1};
+}
+
+bool ManualOnSale() {
+  for (int place = 0; const PropertyKungfu* manual = PropertyKungfuManager::Load().At(place); ++place) {
+    if (!ManualShop::Owned(*manual) && CopperPrice::Of(*manual).Unlocked()) return true;
+  }
+  return false;
+}
+
+// The area whose facilities the stage asks for, if any.
+std::optional<std::string_view> AskedArea() {
+  for (const Task& task : StageTasks()) {
+    const int detail = task.Data.TastDetailType;
+    if (task.Data.TaskType == TaskType::BuySheShi && IsOpen(task) && detail >= 1 &&
+        detail <= std::ssize(kAreaTabs))
+      return kAreaTabs[detail - 1];
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+void Steward::BuyFacility() {
+  std::vector<Offer> offers = FacilityOffers(true);
+  // The copper is saved up while the stage asks for a ranger or a manual, for the vat or the shrine that its
+  // wine or its prayer needs, and for the area that it asks to build in.
+  // The tutorial's first machine comes before its first manual.
+  const bool savingForAManual =
+      StageAsks(TaskType::BuyKongFu) && ManualOnSale() && !DataManager().GetBuildingStr().empty();
+  if (offers.empty() || StageAsks(TaskType::BuyRanger) || savingForAManual) return;
+  const auto [first, last] = NeededSlots();
+  const auto needed = [first, last](const Offer& offer) {
+    return offer.tab == kAreaTabs[kTempleArea] && offer.slot >= first && offer.slot <= last;
+  };
+  if (std::ranges::any_of(FacilityOffers(false), needed)) {
+    std::erase_if(offers, std::not_fn(needed));
+    if (offers.empty()) return;
+  } else if (const auto area = AskedArea()) {
+    const auto elsewhere = [&area](const Offer& offer) { return offer.tab != *area; };
+    if (std::ranges::any_of(FacilityOffers(false), std::not_fn(elsewhere))) std::erase_if(offers, elsewhere);
+    if (offers.empty()) return;
+  }
   const Offer offer = std::ranges::min(offers, {}, &Offer::cost);
   if (!hands_.TapInTurn({"Btn_BuildingMenu", offer.tab})) return;
   const std::string row = fmt::format("Ept_Building:{}", offer.slot);

@@ -18,6 +18,8 @@ inline constexpr double kHour = 3600;
 inline constexpr double kSecondsToRead = 3;
 inline constexpr double kSecondsToSpin = 8;
 inline constexpr int kMostTaps = 60;
+// Ingots spent on what play offers leave this many for a bigger bag.
+inline constexpr int kIngotsKept = 500;
 
 inline double Now() { return Runtime::Current().Clock().Utc(); }
 inline int Copper() { return DataManager().GetPropertyNum(PropertyPropertyType::TongQian); }
