@@ -41,6 +41,18 @@ fs::path Beside(const fs::path& file, std::string_view folderSuffix) {
   return file.parent_path().concat(folderSuffix) / file.filename();
 }
 
+// A record file can hold no more than the longest JSON that a record may have, in hexadecimal. A longer file
+// reads as empty, and so as damaged, without being taken into memory.
+std::optional<std::string> ReadRecordFile(const fs::path& file) {
+  constexpr std::uintmax_t kLongestFile = kByteOrderMark.size() + 2 * (JsonReader::kLongestText + 8);
+  std::error_code error;
+  if (const std::uintmax_t size = fs::file_size(file, error); !error && size > kLongestFile) {
+    Log::Error("存档过大，不予读取：{}（{}字节）", file.string(), size);
+    return std::string();
+  }
+  return ReadWholeFile(file);
+}
+
 std::string WithoutMark(std::string bytes) {
   if (bytes.starts_with(kByteOrderMark)) bytes.erase(0, kByteOrderMark.size());
   return bytes;
@@ -66,7 +78,7 @@ const std::string& DecodeOnce(const fs::path& file, const std::string& bytes) {
 }
 
 bool Decodes(const fs::path& file) {
-  const auto bytes = ReadWholeFile(file);
+  const auto bytes = ReadRecordFile(file);
   return bytes && JsonReader::IsObject(Decode(*bytes));
 }
 
@@ -130,13 +142,13 @@ bool KXSaveGame::LoadJson(std::string_view identifier, const std::function<void(
                           KXSaveGamePath base) {
   const fs::path file = Resolve(identifier, base);
   Open();
-  const auto bytes = ReadWholeFile(file);
+  const auto bytes = ReadRecordFile(file);
   if (bytes && TryRead(file, *bytes, read)) return true;
 
   const fs::path previous = Beside(file, kPreviousSuffix);
   if (bytes) {
     SetAside(file);
-    if (const auto copy = ReadWholeFile(previous); copy && TryRead(previous, *copy, read)) {
+    if (const auto copy = ReadRecordFile(previous); copy && TryRead(previous, *copy, read)) {
       Write(file, *copy, OldFile::Drop);
       return true;
     }
@@ -150,7 +162,7 @@ bool KXSaveGame::LoadJson(std::string_view identifier, const std::function<void(
 void KXSaveGame::SaveJson(std::string_view identifier, const std::string& json, KXSaveGamePath base) {
   const fs::path file = Resolve(identifier, base);
   Open();
-  const auto onDisk = ReadWholeFile(file);
+  const auto onDisk = ReadRecordFile(file);
   auto& known = Runtime::State<DecodedFiles>().byFile;
   const auto last = known.find(file);
   if (onDisk && last != known.end() && last->second == std::pair(*onDisk, json)) return;
@@ -187,7 +199,7 @@ void KXSaveGame::Open() {
 std::vector<SaveFileText> KXSaveGame::ReadAllFiles() {
   std::vector<SaveFileText> texts;
   for (const fs::path& file : ListFiles(SaveFolder())) {
-    if (auto bytes = ReadWholeFile(file)) texts.push_back({file.filename().string(), WithoutMark(*bytes)});
+    if (auto bytes = ReadRecordFile(file)) texts.push_back({file.filename().string(), WithoutMark(*bytes)});
   }
   return texts;
 }
@@ -200,7 +212,7 @@ void KXSaveGame::DeleteAllFiles() {
 }
 
 std::optional<std::string> KXSaveGame::PeekJson(std::string_view fileName) {
-  const auto bytes = ReadWholeFile(SaveFolder() / fileName);
+  const auto bytes = ReadRecordFile(SaveFolder() / fileName);
   if (!bytes) return std::nullopt;
   return Decode(*bytes);
 }
