@@ -106,6 +106,18 @@ std::optional<fs::path> InDataFolder(const fs::path& file) {
   throw std::system_error(error, std::generic_category(), fmt::format("{} {}", action, path.string()));
 }
 
+// A record file can hold no more than the longest JSON that a record may have, in hexadecimal. A longer file
+// reads as empty, and so as damaged, without being taken into memory.
+std::optional<std::string> ReadRecordFile(const fs::path& file) {
+  constexpr std::uintmax_t kLongestFile = kByteOrderMark.size() + 2 * (JsonReader::kLongestText + 8);
+  std::error_code error;
+  if (const std::uintmax_t size = fs::file_size(file, error); !error && size > kLongestFile) {
+    Log::Error("存档过大，不予读取：{}（{}字节）", file.string(), size);
+    return std::string();
+  }
+  return ReadWholeFile(file);
+}
+
 std::string WithoutMark(std::string bytes) {
   if (bytes.starts_with(kByteOrderMark)) bytes.erase(0, kByteOrderMark.size());
   return bytes;
@@ -137,7 +149,7 @@ const std::string& DecodeOnce(const fs::path& file, const std::string& bytes) {
 }
 
 bool Decodes(const fs::path& file) {
-  const auto bytes = ReadWholeFile(file);
+  const auto bytes = ReadRecordFile(file);
   return bytes && JsonReader::IsObject(Decode(*bytes).value_or(""));
 }
 
@@ -187,7 +199,7 @@ void ClearWay(const fs::path& path) {
 
 std::optional<std::string> ReadFile(const fs::path& path) {
   ClearWay(path);
-  return ReadWholeFile(path);
+  return ReadRecordFile(path);
 }
 
 std::vector<fs::path> ListFiles(const fs::path& folder) {
@@ -606,7 +618,7 @@ void KXSaveGame::Together(const std::function<void()>& work) {
 
 std::vector<SaveFileText> KXSaveGame::ReadAllFiles() {
   std::map<fs::path, std::optional<std::string>> files;
-  for (const fs::path& file : ListFiles(SaveFolder())) files[file] = ReadWholeFile(file);
+  for (const fs::path& file : ListFiles(SaveFolder())) files[file] = ReadRecordFile(file);
   if (const auto* state = Runtime::Find<StoreState>()) {
     for (const auto& [file, change] : state->Pending) {
       if (file.parent_path() == SaveFolder()) files[file] = change.Bytes;
@@ -637,7 +649,7 @@ std::optional<std::string> KXSaveGame::PeekJson(std::string_view fileName) {
       state && change != state->Pending.end()) {
     bytes = change->second.Bytes;
   } else {
-    bytes = ReadWholeFile(file);
+    bytes = ReadRecordFile(file);
   }
   if (!bytes) return std::nullopt;
   return Decode(*bytes).value_or("");
