@@ -23,6 +23,11 @@ bool LogCapture::Has(std::string_view text) const {
                              [text](const std::string& line) { return line.find(text) != line.npos; });
 }
 
+int LogCapture::Count(std::string_view text) const {
+  return static_cast<int>(std::ranges::count_if(
+      lines_, [text](const std::string& line) { return line.find(text) != line.npos; }));
+}
+
 std::vector<std::string> LogCapture::TakeFaults() { return std::exchange(faults_, {}); }
 
 }  // namespace wuguan

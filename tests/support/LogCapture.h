@@ -16,6 +16,8 @@ class LogCapture {
 
   // Whether a line of any level contains the text.
   bool Has(std::string_view text) const;
+  // How many lines contain it.
+  int Count(std::string_view text) const;
   std::vector<std::string> TakeFaults();
 
  private:
