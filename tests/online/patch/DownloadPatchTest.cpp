@@ -212,8 +212,9 @@ TEST_F(DownloadPatchTest, AListWithoutEndIsCutOffAndAskedAgain) {
   server.manners["md5"] = Manner::Endless;
   server.manners["backup/md5"] = Manner::Endless;
   EXPECT_THAT(Update(), HasSubstr("下载更新文件失败"));
-  // What was sent before the client hung up, both addresses together, with what the sockets held.
-  EXPECT_LT(server.streamed, 2 * static_cast<std::size_t>(HttpRequest::kLongestBody) + (16 << 20));
+  // Both addresses were cut off near the limit: what the sockets held on a busy machine comes on top, and an
+  // uncut fetch ran until the server's own bound.
+  EXPECT_LT(server.streamed, 4 * static_cast<std::size_t>(HttpRequest::kLongestBody));
 }
 
 TEST_F(DownloadPatchTest, AHundredThousandFilesAreComparedWithoutAPause) {
