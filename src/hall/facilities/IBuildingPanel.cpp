@@ -98,8 +98,9 @@ void IBuildingPanel::ShowSlot(int slot) {
   view_.SetOffset(std::max(0.0f, -Content().Child(slot).Position().y - kRoomAbove));
   marked_ = NextLevel(AllSheshi[slot]);
   // A folded row begins with the level in use, which may lie after the one to buy.
-  if (marked_ && !MarkedButton()) {
-    if (auto* row = Content().Child(slot).Get<Ept_Building>()) row->UnfoldBuildings();
+  if (auto* row = Content().Child(slot).Get<Ept_Building>();
+      row && marked_ && !row->FoldedLineHolds(*marked_)) {
+    row->UnfoldBuildings();
   }
   if (std::exchange(markMade_, true)) return;
   Ept_GuideHand::Make(Self(), [this] { return Marked(); }).ShowHand(false);

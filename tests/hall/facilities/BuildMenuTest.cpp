@@ -134,6 +134,18 @@ TEST_F(BuildMenuTest, ItOpensWhereTheNextPurchaseLiesAndRingsIt) {
   play.Wait(1);
   play.Expect("ScriptureLibraryPanelBuildings");
   EXPECT_TRUE(ringed("ScriptureLibraryPanelBuildings/Ept_Building:1/Btn_Building:1"));
+
+  // A later level follows the one in use in the folded row, which stays folded.
+  Tools::CloseAllPanel();
+  Furnish({1012});
+  DataManager().AddReputation(Facility(1013).GetUnlockHonor());
+  DataManager().AddProperty(kCopper, Facility(1013).GetCost());
+  play.Wait(1);
+  Tools::CloseAllPanel();
+  GestureSystem::Instance().PanelMove(kAreaMainHall, 0);
+  OpenMenu();
+  EXPECT_TRUE(ringed("MartialClubPanelBuildings/Ept_Building:1/Btn_Building:2"));
+  EXPECT_EQ(play.Find("MartialClubPanelBuildings/Ept_Building:1").Size().y, 230);
 }
 
 TEST_F(BuildMenuTest, AManualIsBoughtAndAnotherAfterAnAdvert) {
