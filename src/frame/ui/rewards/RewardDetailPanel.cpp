@@ -26,6 +26,12 @@ RewardDetailPanel* RewardDetailPanel::Present(std::vector<PropertyType> stacks, 
   return PanelDock::OpenPanel<RewardDetailPanel>({{}, std::move(stacks), type});
 }
 
+RewardDetailPanel* RewardDetailPanel::Present(std::vector<PropertyType> stacks, std::string source) {
+  if (!Stage::Exists()) return nullptr;
+  return PanelDock::OpenPanel<RewardDetailPanel>(
+      {{}, std::move(stacks), RewardDetailType::ClickToClose, std::move(source)});
+}
+
 void RewardDetailPanel::OnInit() { RecycleList = {ClickReward.Content(), ClickRewardLess, FastRewardLess}; }
 
 void RewardDetailPanel::ButtonAddListener() {
@@ -49,6 +55,9 @@ void RewardDetailPanel::OnOpen() {
 }
 
 void RewardDetailPanel::ShowSheet() const {
+  const Label source = Find("Text_Source");
+  source.SetText(Data().Source);
+  source.SetActive(!Data().Source.empty());
   const bool scrolls = Data().PropertyTypes.size() >= kScrollsFrom;
   ClickReward.SetActive(scrolls);
   ClickRewardLess.SetActive(!scrolls);

@@ -15,6 +15,8 @@ enum class RewardDetailType {
 struct RewardDetailPanelData : UIPanelData {
   std::vector<PropertyType> PropertyTypes;
   wuguan::RewardDetailType RewardDetailType = wuguan::RewardDetailType::ClickToClose;
+  // Where it comes from, said under the title, for a reward that no screen in view explains.
+  std::string Source;
 };
 
 // Shows what the player has just received. It grants nothing.
@@ -25,6 +27,8 @@ class RewardDetailPanel : public Panel<RewardDetailPanelData> {
   // Opens the popup. Without a stage it does nothing and gives null, so a rule may call it.
   static RewardDetailPanel* Present(std::vector<PropertyType> stacks,
                                     RewardDetailType type = RewardDetailType::ClickToClose);
+  // With a line under the title that says where it comes from.
+  static RewardDetailPanel* Present(std::vector<PropertyType> stacks, std::string source);
 
  private:
   void OnInit() override;

@@ -13,13 +13,14 @@ Item {
         id: sheet
         objectName: "Ept_ClickToClose"
         titleRow: "RewardDetailPanel.Title"
-        width: 680; height: 236 + (many.visible ? many.height : few.height)
+        width: 680; height: 236 + (many.visible ? many.height : few.height) + (source.visible ? source.height : 0)
 
-        Cells { id: few; objectName: "ClickRewardLess"; y: 12; centred: true }
+        Label { id: source; objectName: "Text_Source"; visible: false; y: 6; width: parent.width; height: 44; centred: true; color: Theme.faded }
+        Cells { id: few; objectName: "ClickRewardLess"; y: source.visible ? 12 + source.height : 12; centred: true }
         ScrollView {
             id: many
             objectName: "ClickReward"
-            y: 12; width: 608; height: 580
+            y: source.visible ? 12 + source.height : 12; width: 608; height: 580
             Cells {}
         }
         TextButton {
