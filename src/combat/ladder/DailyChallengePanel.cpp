@@ -70,7 +70,7 @@ void DailyChallengePanel::Challenge() {
   if (DailyLadder::BuffDue()) return PanelDock::OpenPanel<DailyChallengeBuffPanel>()->OnClosed(RefreshIfOpen);
 
   const auto win = [level = DailyLadder::Level()] {
-    RewardDetailPanel::Present(DailyLadder::Win(level));
+    RewardDetailPanel::Present(DailyLadder::Win(level), FixedText("RewardDetailPanel.FromLadder", level));
     RefreshIfOpen();
   };
   const auto lose = [] {

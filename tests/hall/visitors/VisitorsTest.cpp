@@ -13,6 +13,7 @@
 #include "support/TestDisciple.h"
 #include "support/TestRun.h"
 #include "tables/visitors/PropertySpecialGuest.h"
+#include "tables/visitors/PropertyWuGuanEvent.h"
 
 namespace wuguan {
 namespace {
@@ -178,7 +179,10 @@ TEST_F(Visitors, AChallengeKeepsItsOpponentsIsGoneOnceFoughtAndPaysAVictory) {
   EXPECT_EQ(Image(play.Find("Ept_EnemyHall/Img_People")).GetSprite(), boss);
   EXPECT_THAT(SaveSystem().LoadEvent().WuGuanEvents, testing::IsEmpty());
   RunScript(play, "until PKFinalInbetweeningPanel\nwait 4");
-  play.Expect("RewardDetailPanel");
+  // Back in the hall, the popup says whose defeat paid for it.
+  const auto* row = PropertyWuGuanEventManager::Load().Find(event.WuGuanEventType);
+  ASSERT_TRUE(row);
+  play.Expect("RewardDetailPanel/Text_Why", row->TeamName());
   EXPECT_TRUE(DataManager().PropertyEnough(event.Rewards));
 }
 
