@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "tables/plot/PropertyDialogueBg.h"
 #include "tables/plot/PropertyDialogueCharacter.h"
 
 namespace wuguan {
@@ -15,6 +16,11 @@ float TypingSeconds(std::string_view words) {
 }
 
 }  // namespace
+
+std::string TalkPage::SceneOf(int placeId) {
+  const PropertyDialogueBg* place = PropertyDialogueBgManager::Load().Find(placeId);
+  return place ? place->Pic() : std::string();
+}
 
 void TalkPage::Awake() {
   for (const char* button : {"Image_FrameBg", "Btn_Next", "Btn_Back"}) OnClick(button, [this] { Next(); });
@@ -44,6 +50,8 @@ void TalkPage::Skip() {
 
 void TalkPage::ShowLine() {
   const Line& line = lines_[page_];
+  Find("Img_Scene").SetActive(!line.Scene.empty());
+  if (!line.Scene.empty()) Image(Find("Img_Scene")).SetSprite(line.Scene);
   const bool left = line.CharacterID == PropertyDialogueCharacter::kLeftSpeaker;
   for (const char* name : {"Img_BSL", "Img_NameLeft"}) Find(name).SetActive(left);
   for (const char* name : {"Img_BSR", "Img_NameRight"}) Find(name).SetActive(!left);
