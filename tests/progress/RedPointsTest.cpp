@@ -137,7 +137,7 @@ TEST(RedPointConditionsTest, ADotLightsOnlyWhenItsActionWouldGoThrough) {
          GivePieces(1116, SaveSystem().LoadMine().CompoundCapacity - 1);
          GiveSwordMaterials();
          GiveSwordMaterials();
-         EXPECT_FALSE(Casting::Cast("1101"));
+         EXPECT_EQ(Casting::Cast(Stored(kSword)), std::nullopt);  // the last place, taken by the queue
          return "";
        },
        false},
@@ -207,22 +207,29 @@ TEST(RedPointConditionsTest, ADotLightsOnlyWhenItsActionWouldGoThrough) {
 }
 
 // Nobody opens a screen: the time that passes lights them.
-TEST_F(RedPointsTest, TheOreShedAndAnEndedReadingLightTheirDotsAsTheGameRuns) {
+TEST_F(RedPointsTest, TheOreShedAnEndedReadingAndACastPieceLightTheirDotsAsTheGameRuns) {
   DiscipleSystem::Instance().EnterHall();
   Disciple& reader = AddTestDisciple();
   Give(WuGuanShengWang, 0);
   DataManager().AddProperty("4001", 1);
   ASSERT_TRUE(ZhenyiQueue(reader).Add("4001"));
   SaveSystem().ResetHangUpMine();
+  // The third sword that makes a forging is still in the furnace.
+  GivePieces(kSword, 2);
+  GiveSwordMaterials();
+  ASSERT_FALSE(Casting::Cast(Stored(kSword)));
   run.Run(3);
   const RedPointPath reading = RedPointTreeTypeSearch::GetPath(Detail::DiscipleZhenYi1);
+  const RedPointPath forging = RedPointTreeTypeSearch::GetPath(Detail::EquipmentCompound);
   EXPECT_EQ(Count(reading, reader.ID()), 0);
   EXPECT_EQ(Count({8, 1, 1}), 0);
+  EXPECT_EQ(Count(forging), 0);
 
   run.Skip(kDay);
   run.Run(5);
   EXPECT_EQ(Count(reading, reader.ID()), 1);
   EXPECT_EQ(Count({8, 1, 1}), 1);
+  EXPECT_EQ(Count(forging), 1);
   RefreshEveryDot();
   EXPECT_TRUE(AuditDots().empty());
 }

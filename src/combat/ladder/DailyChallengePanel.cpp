@@ -52,7 +52,7 @@ void DailyChallengePanel::Refresh() const {
   Button(Find("Btn_Challenge")).SetInteractable(next);
   Fig_Rival.SetActive(next);
   if (next) {
-    Fig_Rival.SetFigure(FighterLook(next->Name()).Body());
+    Fig_Rival.SetFigure(DailyLadder::LookOf(*next).Body());
     Fig_Rival.KeepPlaying("idle");
   }
 
