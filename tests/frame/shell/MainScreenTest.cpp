@@ -100,7 +100,7 @@ TEST_F(MainScreenTest, AttractingHurriesGuestsUntilTheRestWhichEndsDuringPlay) {
   people.NormalTime = 15.5f;
   play.Tap("Btn_AttractGuest");
   play.Wait(0.1);
-  play.Expect("Text_AttractGuest", "74/120");
+  play.Expect("Text_AttractGuest", "74秒");
 
   for (int guest = 0; guest < OthersSave::kNormalGuestLimit; ++guest) SaveSystem().SaveOtherNormalGuestAdd();
   people.RefreshNormalGuestTimer();
