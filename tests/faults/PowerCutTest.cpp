@@ -79,7 +79,7 @@ class PowerCutTest : public testing::Test {
       trial.underWayThen = trial.underWay;
     });
     watched = &disk;
-    disk.onJournalOpened = [&] { trial.underWay = RecordsOf(KXSaveGame::ReadAllFiles()); };
+    disk.onJournalWritten = [&] { trial.underWay = RecordsOf(KXSaveGame::ReadAllFiles()); };
     disk.onJournalSynced = [&] {
       if (trial.underWay) trial.acknowledged.push_back(*std::exchange(trial.underWay, std::nullopt));
     };
@@ -122,7 +122,7 @@ TEST_F(PowerCutTest, EachRefusedCallKillAndPowerCutLeavesWholeCommits) {
     TemporaryFolder scratch;
     calls = Play(scratch.Path(), LONG_MAX, 0, 1).calls;
   }
-  ASSERT_GT(calls, 100);
+  ASSERT_GT(calls, 50);
   const int trials = FromEnvironment("WUGUAN_FAULTS", 24);
   std::mt19937 chance(trials);
   int faults = 0, cuts = 0, kills = 0, cutsLosingTheCommitUnderWay = 0, refusedStarts = 0;

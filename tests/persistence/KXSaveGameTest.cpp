@@ -65,8 +65,10 @@ class KXSaveGameTest : public testing::Test {
   SaveSystemSetting settings;
 };
 
+// The files are written out when the journal is full and at the end of a run.
 TEST_F(KXSaveGameTest, AFirstLoadLeavesTheDefaultsAsAMarkAndCipherText) {
   EXPECT_TRUE(settings.LoadSetting().MusicBgm);
+  run.Restart();
   EXPECT_EQ(ReadWholeFile(Path("SaveData/Setting")),
             "\xEF\xBB\xBF" + DataEncryptManager::StringEncoder(R"({"MusicBgm":true,"MusicEffect":true})"));
 
@@ -157,6 +159,7 @@ TEST_F(KXSaveGameTest, ADamagedFileIsSetAsideAndThePreviousCopyTakesItsPlace) {
   for (const std::string& damage : damages) {
     master.SaveZhangMenData("earlier");
     master.SaveZhangMenData("latest");
+    run.Restart();
     Overwrite("SaveData/ZhangMen", damage);
     run.Restart();
     EXPECT_EQ(master.LoadZhangMenData(), "earlier");
@@ -167,11 +170,15 @@ TEST_F(KXSaveGameTest, ADamagedFileIsSetAsideAndThePreviousCopyTakesItsPlace) {
 }
 
 TEST_F(KXSaveGameTest, AMissingFileMeansDefaultsAndDropsThePreviousCopy) {
+  settings.LoadSetting();
   master.SaveZhangMenData("earlier");
   master.SaveZhangMenData("latest");
+  run.Restart();
   fs::remove(Path("SaveData/ZhangMen"));
   EXPECT_EQ(master.LoadZhangMenData(), "");
+  run.Restart();
   Overwrite("SaveData/ZhangMen", "damaged");
+  run.Restart();
   EXPECT_EQ(master.LoadZhangMenData(), "");
 }
 
