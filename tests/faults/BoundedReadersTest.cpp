@@ -27,8 +27,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Deep enough to exhaust the stack of any reader that recurses.
-std::string Nested(int depth = 100'000) { return std::string(depth, '[') + std::string(depth, ']'); }
+// An object holding an array nested deep enough to exhaust the stack, then a member more: the JSON library
+// itself once ran out of stack on this.
+std::string Nested(int depth = 100'000) {
+  return R"({"a":)" + std::string(depth, '[') + std::string(depth, ']') + R"(,"b":1})";
+}
 
 // How many record files have been set aside as damaged.
 std::ptrdiff_t SetAside(const TestRun& run) {
