@@ -18,9 +18,10 @@ std::string Damaged(const std::string& sound, Damage damage) {
       return std::string("\xEF\xBB\xBF\x00\xFF{\"ZZ", 8) + std::string(sound.size() / 3, '\x9C');
     case Damage::OtherKey: break;
     case Damage::DeeplyNested: {
-      // Deep enough to exhaust the stack of any reader that recurses.
+      // An array deep enough to exhaust the stack, then a member more: the JSON library itself once ran out
+      // of stack on this.
       constexpr int kDepth = 100'000;
-      const std::string json = "{\"A\":" + std::string(kDepth, '[') + std::string(kDepth, ']') + "}";
+      const std::string json = "{\"A\":" + std::string(kDepth, '[') + std::string(kDepth, ']') + ",\"B\":1}";
       return "\xEF\xBB\xBF" + SaveCipher().DesEncrypt(json);
     }
   }
