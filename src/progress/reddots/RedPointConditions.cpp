@@ -30,7 +30,6 @@
 #include "tables/rangers/PropertyXiakeGift.h"
 #include "tables/reputation/PropertyHonorLevel.h"
 #include "tables/shop/PropertyZhanLingLevel.h"
-#include "tables/skills/PropertyWuXing.h"
 #include "tables/tasks/PropertyDailyTaskBox.h"
 #include "tables/tasks/PropertyWeeklyTaskBox.h"
 #include "tables/temple/PropertyWine.h"
