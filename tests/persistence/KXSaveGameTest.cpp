@@ -175,9 +175,12 @@ TEST_F(KXSaveGameTest, LeftoversWhereARecordsFilesGoAreMovedAside) {
 // a root or by a path that climbs out on the way, was not written by the store: it is not applied, and nor is
 // anything after it.
 TEST_F(KXSaveGameTest, AJournalEntryThatNamesAFileOutsideTheDataFolderIsNotApplied) {
-  const fs::path outside = Runtime::Current().DataFolder().parent_path() / "Escaped";
-  for (const std::string& name :
-       {std::string("../Escaped"), std::string("SaveData/../../Escaped"), outside.string()}) {
+  // Named after the data folder, which is a temporary one of its own, so that runs side by side differ.
+  const fs::path data = Runtime::Current().DataFolder();
+  const std::string escaped = "Escaped-" + data.filename().string();
+  const fs::path outside = data.parent_path() / escaped;
+  fs::remove(outside);
+  for (const std::string& name : {"../" + escaped, "SaveData/../../" + escaped, outside.string()}) {
     std::string body;
     const auto put = [&body](std::uint32_t number) {
       for (int shift = 0; shift < 32; shift += 8) body.push_back(static_cast<char>(number >> shift & 0xFF));
