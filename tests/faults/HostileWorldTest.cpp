@@ -7,6 +7,7 @@
 #include "faults/SaveFolder.h"
 #include "frame/data/DataManager.h"
 #include "frame/ui/Tools.h"
+#include "persistence/seams/SaveTrouble.h"
 #include "playtest/Script.h"
 #include "support/SavedGame.h"
 
@@ -115,6 +116,23 @@ TEST_F(HostileWorldTest, AFullDiskLosesNothingThatWasSaved) {
   EXPECT_GE(Holdings::Now().reputation, played.reputation);
   RunMonkey(again, 100);
   EXPECT_THAT(UnreadableRecords(folder()), testing::IsEmpty());
+}
+
+// The toast names what keeps the saves out: room, a permission, or the storage itself.
+TEST(SaveToasts, NameTheCause) {
+  Playtest play;
+  play.Enter();
+  const std::pair<int, ExcelTextType> causes[] = {{ENOSPC, ExcelTextType::SaveRefused},
+                                                  {EROFS, ExcelTextType::SaveReadOnly},
+                                                  {EACCES, ExcelTextType::SaveReadOnly},
+                                                  {EIO, ExcelTextType::SaveDiskFault}};
+  for (const auto& [error, text] : causes) {
+    SaveTrouble::SaveRefused(std::error_code(error, std::generic_category()));
+    play.Wait(1);
+    EXPECT_THAT(play.TextOf("TipPanel"), testing::HasSubstr(Tools::GetExcelText(text)))
+        << std::strerror(error);
+    play.Wait(11);
+  }
 }
 
 // Without its server the title screen says so and stays. The server goes away in the middle of play: play

@@ -59,7 +59,7 @@ class ShadowDisk : public FileCalls {
     }
   }
 
-  // Run when the journal is written to, as a commit does first, and when it is synced.
+  // Run when something has been written to the journal, as a commit does first, and when it is synced.
   std::function<void()> onJournalWritten, onJournalSynced;
 
   int Create(const char* path) override {
@@ -82,10 +82,10 @@ class ShadowDisk : public FileCalls {
     return file;
   }
   std::ptrdiff_t Write(int file, std::string_view bytes) override {
-    if (open_.at(file) == journal_ && onJournalWritten) onJournalWritten();
     if (Due()) return -1;
     const std::ptrdiff_t written = FileCalls::Write(file, bytes);
     if (written > 0) NodeOf(file).data.append(bytes.substr(0, static_cast<std::size_t>(written)));
+    if (written > 0 && open_.at(file) == journal_ && onJournalWritten) onJournalWritten();
     return written;
   }
   // Nothing reaches the real disk sooner: a test needs the model, not the platters.

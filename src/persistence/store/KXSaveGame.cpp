@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <set>
 #include <system_error>
@@ -249,40 +250,50 @@ void Apply(const fs::path& file, const Change& change, Durability durability) {
 }
 
 // The journal: entries one after another, each the whole of one commit. An entry is "WGJ1", the length of
-// its body and the body's CRC-32, each four bytes from the lowest, then the body: the number of changes, and
+// its body and the body's CRC-32C, each four bytes from the lowest, then the body: the number of changes, and
 // for each its kind (0 new bytes, 1 new bytes without a previous copy, 2 removed), its file's path from the
 // data folder and its bytes, each with its length before it.
 constexpr std::string_view kEntryMark = "WGJ1";
 constexpr std::size_t kEntryHead = 12;
 
-// Eight bytes a step, with a table for each.
-std::uint32_t Crc32(std::string_view bytes) {
-  static const auto tables = [] {
-    std::array<std::array<std::uint32_t, 256>, 8> values{};
+// CRC-32C, by the processor's own instruction where it has one, else a byte at a time.
+std::uint32_t Crc32cByTable(std::string_view bytes) {
+  static const auto table = [] {
+    std::array<std::uint32_t, 256> values{};
     for (std::uint32_t n = 0; n < 256; ++n) {
       std::uint32_t c = n;
-      for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-      values[0][n] = c;
-    }
-    for (std::uint32_t n = 0; n < 256; ++n) {
-      for (std::size_t t = 1; t < 8; ++t)
-        values[t][n] = (values[t - 1][n] >> 8) ^ values[0][values[t - 1][n] & 0xFF];
+      for (int k = 0; k < 8; ++k) c = (c & 1) ? 0x82F63B78u ^ (c >> 1) : c >> 1;
+      values[n] = c;
     }
     return values;
   }();
-  const auto byte = [&bytes](std::size_t at) {
-    return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at]));
-  };
   std::uint32_t crc = 0xFFFFFFFFu;
+  for (const char byte : bytes) crc = table[(crc ^ static_cast<unsigned char>(byte)) & 0xFF] ^ (crc >> 8);
+  return ~crc;
+}
+
+#if defined(__x86_64__)
+__attribute__((target("sse4.2"))) std::uint32_t Crc32cByInstruction(std::string_view bytes) {
+  std::uint64_t crc = 0xFFFFFFFFu;
   std::size_t at = 0;
   for (; at + 8 <= bytes.size(); at += 8) {
-    const std::uint32_t low = crc ^ (byte(at) | byte(at + 1) << 8 | byte(at + 2) << 16 | byte(at + 3) << 24);
-    crc = tables[7][low & 0xFF] ^ tables[6][(low >> 8) & 0xFF] ^ tables[5][(low >> 16) & 0xFF] ^
-          tables[4][low >> 24] ^ tables[3][byte(at + 4)] ^ tables[2][byte(at + 5)] ^ tables[1][byte(at + 6)] ^
-          tables[0][byte(at + 7)];
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes.data() + at, sizeof word);
+    crc = __builtin_ia32_crc32di(crc, word);
   }
-  for (; at < bytes.size(); ++at) crc = tables[0][(crc ^ byte(at)) & 0xFF] ^ (crc >> 8);
-  return crc ^ 0xFFFFFFFFu;
+  auto narrow = static_cast<std::uint32_t>(crc);
+  for (; at < bytes.size(); ++at)
+    narrow = __builtin_ia32_crc32qi(narrow, static_cast<unsigned char>(bytes[at]));
+  return ~narrow;
+}
+#endif
+
+std::uint32_t Crc32(std::string_view bytes) {
+#if defined(__x86_64__)
+  static const bool instruction = __builtin_cpu_supports("sse4.2");
+  if (instruction) return Crc32cByInstruction(bytes);
+#endif
+  return Crc32cByTable(bytes);
 }
 
 void PutNumber(std::string& out, std::uint32_t number) {
@@ -306,21 +317,29 @@ std::optional<std::string_view> TakeText(std::string_view& in) {
 }
 
 std::string JournalEntry(const Changes& changes) {
-  std::string body;
-  PutNumber(body, static_cast<std::uint32_t>(changes.size()));
+  std::size_t size = kEntryHead + 4;
+  for (const auto& [file, change] : changes)
+    size += 9 + file.native().size() + (change.Bytes ? change.Bytes->size() : 0);
+  std::string entry;
+  entry.reserve(size);
+  entry += kEntryMark;
+  entry.append(8, '\0');
+  PutNumber(entry, static_cast<std::uint32_t>(changes.size()));
   for (const auto& [file, change] : changes) {
-    body.push_back(static_cast<char>(!change.Bytes ? 2 : change.KeepPrevious ? 0 : 1));
+    entry.push_back(static_cast<char>(!change.Bytes ? 2 : change.KeepPrevious ? 0 : 1));
     const std::string name = InDataFolder(file)->generic_string();
-    PutNumber(body, static_cast<std::uint32_t>(name.size()));
-    body += name;
+    PutNumber(entry, static_cast<std::uint32_t>(name.size()));
+    entry += name;
     const std::string_view bytes = change.Bytes ? std::string_view(*change.Bytes) : std::string_view();
-    PutNumber(body, static_cast<std::uint32_t>(bytes.size()));
-    body += bytes;
+    PutNumber(entry, static_cast<std::uint32_t>(bytes.size()));
+    entry += bytes;
   }
-  std::string entry(kEntryMark);
-  PutNumber(entry, static_cast<std::uint32_t>(body.size()));
-  PutNumber(entry, Crc32(body));
-  return entry + body;
+  const std::string_view body = std::string_view(entry).substr(kEntryHead);
+  std::string head;
+  PutNumber(head, static_cast<std::uint32_t>(body.size()));
+  PutNumber(head, Crc32(body));
+  entry.replace(kEntryMark.size(), head.size(), head);
+  return entry;
 }
 
 // The latest change of each file in the whole entries of the journal; the length of those entries.
