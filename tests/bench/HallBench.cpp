@@ -69,12 +69,26 @@ void FullHallFrame(benchmark::State& state) {
 BENCHMARK(FullHallFrame)->Iterations(30000)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 // Budget: 8 ms at the median and 16 ms at the 99th percentile.
+// The CPU of this process, in milliseconds: on a busy machine the real time of a frame also holds the
+// time that others took.
+double CpuMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 void FullHallFrameDrawn(benchmark::State& state) {
   FullHall hall;
+  std::vector<double> cpu;
   MeasureFrames(state, [&] {
+    const double start = CpuMilliseconds();
     hall.Step();
     Stage::Current().Draw();
+    cpu.push_back(CpuMilliseconds() - start);
   });
+  std::ranges::sort(cpu);
+  state.counters["cpu_p50_ms"] = cpu[cpu.size() / 2];
+  state.counters["cpu_p99_ms"] = cpu[cpu.size() * 99 / 100];
 }
 BENCHMARK(FullHallFrameDrawn)->Iterations(300)->UseRealTime()->Unit(benchmark::kMillisecond);
 
@@ -154,18 +168,13 @@ void FullHallFrameOnScreen(benchmark::State& state) {
   FullHall hall;
   Stage& stage = Stage::Current();
   stage.Show("");
-  const auto cpu = [] {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-  };
   std::vector<double> milliseconds;
   for (auto _ : state) {
     const int drawn = stage.FramesDrawn();
-    const double start = cpu();
+    const double start = CpuMilliseconds();
     hall.Step();
     Platform::ProcessEventsUntil([&] { return stage.FramesDrawn() > drawn; }, 1);
-    milliseconds.push_back(cpu() - start);
+    milliseconds.push_back(CpuMilliseconds() - start);
   }
   std::ranges::sort(milliseconds);
   ChildRun::Report("cpu_p50_ms", milliseconds[milliseconds.size() / 2]);

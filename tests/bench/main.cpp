@@ -34,6 +34,8 @@ constexpr Budget kBudgets[] = {
     {"FullHallFrame", "times_real_time", 500, {}, true},
     {"FullHallFrameDrawn", "p50_ms", 8},
     {"FullHallFrameDrawn", "p99_ms", 16},
+    {"FullHallFrameDrawn", "cpu_p50_ms", kShownOnly},
+    {"FullHallFrameDrawn", "cpu_p99_ms", kShownOnly},
     // Half of what this benchmark counted, 48.45 M a frame and 1.92 M for each further guest, while every
     // piece of a figure was a node of its own.
     {"FullHallFrameDrawnInstructions", "instructions_m", 24.2},

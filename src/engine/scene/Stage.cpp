@@ -78,6 +78,8 @@ void Stage::ActivateScene(Node scene) {
   scene.Stretch();
   scene.SetAsFirstSibling();
   scene.SetActive(true);
+  // What the scene before needed goes back to the system.
+  ReleaseUnusedMemory();
 }
 
 Node Stage::ActiveScene() const { return scene_; }
