@@ -124,6 +124,7 @@ void RunDailyReset(const SaveSystem& saves) {
 
   for (const auto& [root, dot] : kDailyDots) RedPoints::Refresh(root, dot);
   MainScreenStrips::RefreshToDoList();
+  MainScreenStrips::HandOverSeasonLeftovers();
 }
 
 void RunWeeklyReset(const SaveSystem& saves) {

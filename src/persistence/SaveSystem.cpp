@@ -38,6 +38,9 @@ SaveSystem::SaveSystem() {
 }
 
 void SaveSystem::Refresh() const {
+  // A clock that may be wrong would give a reset that the real day has had already; the server's word is
+  // awaited.
+  if (!TimerSystem::Intance().Trusted()) return;
   TimeSave time = LoadTime();
   std::string now;
   if (!TimerSystem::NewDay(time.LastSaveTime, now)) return;

@@ -56,7 +56,8 @@ class SaveSystem : public SaveSystemBuilding,
   // The first one of a run calls Refresh, so that nobody reads yesterday's records.
   SaveSystem();
 
-  // Runs the resets that are due: one of each at most, however long the player was away.
+  // Runs the resets that are due: one of each at most, however long the player was away. Nothing while the
+  // clock is not believed; the connection calls it again once it is.
   void Refresh() const;
   void EveryDayRefresh() const;
   void EveryWeekRefresh() const;

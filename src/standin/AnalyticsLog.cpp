@@ -1,6 +1,10 @@
 #include "standin/AnalyticsLog.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <nlohmann/json.hpp>
 
 #include "engine/system/Log.h"
@@ -37,8 +41,26 @@ void AnalyticsLog::Flush() {
   if (!failure && size + unflushed_.size() > kMaxBytes) {
     std::filesystem::rename(file, folder_ / kOlderFile, failure);
   }
-  std::ofstream out(file, std::ios::app | std::ios::binary);
-  if (!(out << std::exchange(unflushed_, {}) << std::flush)) Log::Error("无法写入 {}", file.string());
+  // An older file that an earlier version left readable by all is closed up as well.
+  using std::filesystem::perms;
+  std::filesystem::permissions(folder_ / kOlderFile, perms::owner_read | perms::owner_write, failure);
+  if (!Append(file, std::exchange(unflushed_, {}))) Log::Error("无法写入 {}", file.string());
+}
+
+// The events carry the player's id, so the log is the owner's alone, like the saves; a log that an older
+// version left readable is closed up too.
+bool AnalyticsLog::Append(const std::filesystem::path& file, std::string_view lines) {
+  constexpr mode_t kOwnerOnly = 0600;
+  const int out = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, kOwnerOnly);
+  if (out < 0) return false;
+  bool written = ::fchmod(out, kOwnerOnly) == 0;
+  while (written && !lines.empty()) {
+    const ssize_t count = ::write(out, lines.data(), lines.size());
+    if (count < 0 && errno == EINTR) continue;
+    written = count > 0;
+    if (written) lines.remove_prefix(static_cast<std::size_t>(count));
+  }
+  return ::close(out) == 0 && written;
 }
 
 }  // namespace wuguan

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "engine/system/Lifetime.h"
 #include "online/analytics/IAnalytics.h"
@@ -28,6 +29,8 @@ class AnalyticsLog : public IAnalytics {
   void Flush() override;
 
  private:
+  static bool Append(const std::filesystem::path& file, std::string_view lines);
+
   std::filesystem::path folder_;
   std::string unflushed_;
   Scope scope_;

@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/system/JsonBounds.h"
+#include "tables/SheetError.h"
+
 namespace wuguan {
 
 using Json = nlohmann::ordered_json;
@@ -9,7 +12,7 @@ using Json = nlohmann::ordered_json;
 void AssetFields::Map(const char* name, RowIndex& index) {
   if (way_ == Way::Read) {
     const Json object = Read(name);
-    for (const auto& [key, position] : object.items()) index.Add(key, position.get<int>());
+    for (const auto& [key, position] : object.items()) index.Add(key, Position(position));
     return;
   }
   Json object = Json::object();
@@ -21,7 +24,7 @@ void AssetFields::Map(const char* name, RowGroups& groups) {
   if (way_ == Way::Read) {
     const Json object = Read(name);
     for (const auto& [key, positions] : object.items()) {
-      for (const Json& position : positions) groups.Add(key, position.get<int>());
+      for (const Json& position : positions) groups.Add(key, Position(position));
     }
     return;
   }
@@ -54,8 +57,23 @@ void AssetFields::Map(const char* name, std::vector<int>& numbers) { MapPlain(na
 void AssetFields::Map(const char* name, std::vector<std::string>& texts) { MapPlain(name, texts); }
 void AssetFields::Map(const char* name, int& number) { MapPlain(name, number); }
 
+Json AssetFields::Parse(std::string_view text) {
+  if (!JsonBounds{.LongestText = kLongestField}.Admit(text, "配置表")) {
+    throw SheetError(0, "", "the asset is too long or too deeply nested");
+  }
+  Json value = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+  if (value.is_discarded()) throw SheetError(0, "", "the asset is not JSON");
+  return value;
+}
+
 Json AssetFields::Read(const char* name) const {
-  return Json::parse(asset_.at(name).get_ref<const std::string&>());
+  return Parse(asset_.at(name).get_ref<const std::string&>());
+}
+
+int AssetFields::Position(const Json& value) const {
+  const int position = value.get<int>();
+  if (position < 0 || position >= rows_) throw SheetError(0, "", "an index names a row that the asset lacks");
+  return position;
 }
 
 void AssetFields::Write(const char* name, const Json& value) { asset_[name] = value.dump(); }

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "frame/ui/Tools.h"
+
 #include "disciples/growth/DiscipleGrowth.h"
 #include "disciples/growth/GrowthPanels.h"
 #include "disciples/recruiting/RecruitPanels.h"
@@ -9,6 +11,7 @@
 #include "disciples/screens/StoriesAndThingsPanel.h"
 #include "disciples/widgets/Ept_Disciple.h"
 #include "frame/data/DataManager.h"
+#include "frame/ui/Tools.h"
 #include "online/adverts/ADSystem.h"
 #include "support/ScreenSample.h"
 #include "support/TestDisciple.h"
@@ -63,11 +66,17 @@ TEST_F(DiscipleJourney, TraineesBecomeANamedDiscipleAndThenFragments) {
   }
   play.Expect("DiscipleTestPanel/Text_Time", " 0/3");
   Tap({"DiscipleTestPanel/Btn_Confirm", "Ept_Profession:3", "IF_Name"});
+  play.Type("   ");
+  Tap({"DiscipleCharacterPanel/Btn_Confirm"});
+  play.Expect("TipPanel", Tools::GetExcelText(ExcelTextType::UnshowableName));
+  Tap({"IF_Name"});
   play.Type("阿,{\"<b>太长了");
   Tap({"DiscipleCharacterPanel/Btn_Confirm", "DiscipleIntroductionDialogPanel/Btn_Back"});
   Tap({"Btn_DiscipleTest", "Btn_Continue", "DiscipleUpdateTipPanel/Btn_Close"});
   play.Expect("RewardDetailPanel", "6");
   EXPECT_EQ(Recruiting::Trainees(), 0);
+  // Too few trainees to test: the button looks unable to act.
+  EXPECT_EQ(Image(play.Find("Btn_DiscipleTest/Img_Face")).GetSprite()->name, "ui_button_grey");
 
   play.Away(60);
   play.Enter();

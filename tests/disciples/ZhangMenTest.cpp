@@ -4,6 +4,7 @@
 #include "disciples/master/ZhangMenTalentPanel.h"
 #include "frame/data/DataManager.h"
 #include "frame/kit/Language.h"
+#include "frame/ui/Tools.h"
 #include "persistence/SaveSystem.h"
 #include "persistence/store/RecordJson.h"
 #include "support/ScreenSample.h"
@@ -39,11 +40,14 @@ TEST(ZhangMenJourney, TheHallIsRenamedAndTalentsAreLearntEquippedAndReturned) {
   DataManager().AddProperty(PropertyPropertyType::YuanBao, 50);
   const int ingots = DataManager().GetPropertyNum(PropertyPropertyType::YuanBao);
   play.Tap("UIMainPanel/Btn_ZhangMen");
-  for (const char* name : {"听涛馆", "{0},\"😀"}) {
+  for (const char* name : {"听涛馆", "   ", "{0},\"😀"}) {
     play.Tap("Btn_ChangeWuGuanName");
     play.Tap("IF_ChangeName");
     play.Type(name);
     play.Tap("Btn_Confirm");
+    if (name[0] != ' ') continue;
+    play.Expect("TipPanel", Tools::GetExcelText(ExcelTextType::UnshowableName));
+    play.Tap("ChangeWuGuanNamePanel/Btn_GiveUp");
   }
   EXPECT_EQ(Master()->GetZhangMenData().WuGuanName, "{0},\"");
   play.Expect("Text_HallName", "{0}");
@@ -74,6 +78,19 @@ TEST(ZhangMenSystem, TheDefaultNameFollowsTheLanguageAndAChosenOneStays) {
   SaveSystem().SaveZhangMenData(ToJson(named));
   SetDisplayLanguage(Language::TraditionalChinese);
   EXPECT_EQ(Master()->ShownWuGuanName(), "听涛馆");
+}
+
+TEST(ZhangMenSystem, ANameThatWouldNotShowIsRefusedAndCostsNothing) {
+  TestRun run;
+  auto master = Master();
+  master->ChangeName("听涛馆");
+  DataManager().AddProperty(PropertyPropertyType::YuanBao, 100);
+  using namespace std::string_literals;
+  for (const std::string& name : {"\u202E馆涛听"s, "听\0馆"s, "\u3000\u200B"s, "听\n馆"s}) {
+    EXPECT_FALSE(ZhangMenRules(*master).Rename(name));
+    EXPECT_EQ(Master()->GetZhangMenData().WuGuanName, "听涛馆");
+  }
+  EXPECT_EQ(DataManager().GetPropertyNum(PropertyPropertyType::YuanBao), 100);
 }
 
 TEST(ZhangMenSystem, ADamagedRecordIsBroughtWithinItsLimits) {

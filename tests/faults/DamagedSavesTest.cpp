@@ -9,7 +9,7 @@
 namespace wuguan {
 namespace {
 
-enum class Damage { Truncated, Garbage, OtherKey };
+enum class Damage { Truncated, Garbage, OtherKey, DeeplyNested };
 
 std::string Damaged(const std::string& sound, Damage damage) {
   switch (damage) {
@@ -17,6 +17,12 @@ std::string Damaged(const std::string& sound, Damage damage) {
     case Damage::Garbage:
       return std::string("\xEF\xBB\xBF\x00\xFF{\"ZZ", 8) + std::string(sound.size() / 3, '\x9C');
     case Damage::OtherKey: break;
+    case Damage::DeeplyNested: {
+      // Deep enough to exhaust the stack of any reader that recurses.
+      constexpr int kDepth = 100'000;
+      const std::string json = "{\"A\":" + std::string(kDepth, '[') + std::string(kDepth, ']') + "}";
+      return "\xEF\xBB\xBF" + SaveCipher().DesEncrypt(json);
+    }
   }
   const std::string json = *SaveCipher().TryDecrypt(sound.substr(3));
   return "\xEF\xBB\xBF" + DataEncrypt("12345678").DesEncrypt(json);
@@ -72,7 +78,8 @@ TEST_P(DamagedSavesTest, EachRecordInTurnIsKeptAsideAndTheGamePlaysOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, DamagedSavesTest,
-                         testing::Values(Damage::Truncated, Damage::Garbage, Damage::OtherKey));
+                         testing::Values(Damage::Truncated, Damage::Garbage, Damage::OtherKey,
+                                         Damage::DeeplyNested));
 
 }  // namespace
 }  // namespace wuguan

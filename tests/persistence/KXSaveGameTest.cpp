@@ -8,6 +8,7 @@
 #include <map>
 
 #include "engine/system/StartFailure.h"
+#include "engine/system/WorkScope.h"
 #include "frame/kit/DataEncryptManager.h"
 #include "persistence/records/SaveSystemSetting.h"
 #include "persistence/records/SaveSystemZhangMen.h"
@@ -74,6 +75,8 @@ TEST_F(KXSaveGameTest, AFirstLoadLeavesTheDefaultsAsAMarkAndCipherText) {
   EXPECT_THROW(KXSaveGame::SaveJson("", "{}"), std::invalid_argument);
 }
 
+// A save throws exactly when it was not kept. Whichever call fails, the run and the next start see the new
+// record or the old one, and nothing is set aside as damaged.
 TEST_F(KXSaveGameTest, WhicheverCallFailsTheOldOrTheNewRecordStays) {
   int refusals = 0;
   for (int failAt = 0;; ++failAt) {
@@ -87,14 +90,52 @@ TEST_F(KXSaveGameTest, WhicheverCallFailsTheOldOrTheNewRecordStays) {
       expected = "old";
       ++refusals;
     }
+    KXSaveGame::UseFileCalls(nullptr);
+    EXPECT_EQ(master.LoadZhangMenData(), expected) << "call " << failAt;
     run.Restart();
     EXPECT_EQ(master.LoadZhangMenData(), expected) << "call " << failAt;
     EXPECT_EQ(KXSaveGame::ReadAllFiles().size(), 1u);
-    if (calls.Failed()) continue;
-    EXPECT_EQ(refusals, failAt - 1) << "only the hard link has a way round";
-    break;
+    EXPECT_FALSE(fs::exists(Path("SaveDataDamaged"))) << "call " << failAt;
+    if (!calls.Failed()) break;
   }
+  EXPECT_GT(refusals, 3);
   EXPECT_TRUE(run.log.Has("存档写入失败"));
+}
+
+// A disk that refuses every save for a minute of play: the store tries again after one second, then two, four
+// and so on, never more than sixteen apart; it logs one line when the saves start to fail and one when they
+// go through again, and then writes what waited.
+TEST_F(KXSaveGameTest, RefusedSavesAreTriedLessAndLessOftenWithALineForEachChange) {
+  struct FullDisk : FileCalls {
+    std::ptrdiff_t Write(int file, std::string_view bytes) override {
+      if (!full) return FileCalls::Write(file, bytes);
+      ++refusals;
+      errno = ENOSPC;
+      return -1;
+    }
+    bool full = true;
+    int refusals = 0;
+  } disk;
+  master.SaveZhangMenData("before");
+  KXSaveGame::UseFileCalls(&disk);
+  constexpr int kFramesAMinute = 3000;
+  for (int frame = 0; frame < kFramesAMinute; ++frame) {
+    {
+      const WorkScope work;
+      master.SaveZhangMenData(std::to_string(frame));
+    }
+    run.Run(Loop::kFixedStep);
+  }
+  // At 0, 1, 3, 7, 15, 31 and 47 seconds.
+  EXPECT_EQ(disk.refusals, 7);
+  EXPECT_EQ(run.log.Count("存档写入失败"), 1);
+  EXPECT_EQ(master.LoadZhangMenData(), std::to_string(kFramesAMinute - 1)) << "the game sees what it saved";
+  disk.full = false;
+  run.Run(20);
+  EXPECT_EQ(run.log.Count("存档又写得进去了"), 1);
+  KXSaveGame::UseFileCalls(nullptr);
+  run.Restart();
+  EXPECT_EQ(master.LoadZhangMenData(), std::to_string(kFramesAMinute - 1));
 }
 
 TEST_F(KXSaveGameTest, AFileSizeLimitRefusesTheSave) {
@@ -137,6 +178,7 @@ TEST_F(KXSaveGameTest, AMissingFileMeansDefaultsAndDropsThePreviousCopy) {
 TEST_F(KXSaveGameTest, AWrongKeyStopsEverythingAndTouchesNothing) {
   master.SaveZhangMenData("earlier");
   master.SaveZhangMenData("latest");
+  run.Restart();
   const auto before = Disk();
   run.settings.Set("codec_key", "wrongkey");
   run.Restart();

@@ -5,10 +5,12 @@
 #include <variant>
 
 #include "frame/data/DataManager.h"
+#include "frame/data/GameQueries.h"
 #include "frame/ui/Tools.h"
 #include "hall/facilities/BuildSystem.h"
 #include "hall/scene/GestureSystem.h"
 #include "playtest/Playtest.h"
+#include "support/TestDisciple.h"
 #include "support/TestRanger.h"
 #include "tables/ExcelSystem.h"
 #include "tables/facilities/PropertySheShi.h"
@@ -31,6 +33,8 @@ class Jumps : public testing::Test {
     BuildSystem::BuyBuilding(*ExcelSystem::GetSheShiInformation(Stored(kShrine)));
     HireForFree(RangerId::WuHeng);
     HireForFree(RangerId::HuZhenHai);
+    // The ladder opens only for a full formation.
+    while (!GameQueries::EmbattleFullDisciple()) AddTestDisciple({.level = 20, .embattled = true});
     play.Wait(1);
   }
 

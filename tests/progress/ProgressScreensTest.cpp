@@ -4,8 +4,10 @@
 #include "persistence/SaveSystem.h"
 #include "playtest/Script.h"
 #include "progress/pass/ZhanLing.h"
+#include "progress/tasks/HallStage.h"
 #include "progress/tasks/TaskSystem.h"
 #include "support/SavedGame.h"
+#include "tables/tasks/PropertyGuideTask.h"
 
 namespace wuguan {
 namespace {
@@ -46,6 +48,22 @@ TEST_F(ProgressScreensTest, AStageIsClaimedTaskByTaskAndBringsTheNext) {
   Run("absent Btn_WuGuanTask/Img_RedPoint\ntap Btn_WuGuanTask\nexpect Text_Stage 2");
 }
 
+TEST_F(ProgressScreensTest, TheLastStageSaysWhatGoesOnAndSoDoesTheHandbook) {
+  Start(1000000);
+  Run("tap Btn_ImageBook");
+  const std::string before = play.TextOf("OverviewPanel");
+  TaskSave save = SaveSystem().LoadTask();
+  save.WuGuanTaskStage = PropertyGuideTaskManager::Load().MaxStage();
+  save.WuGuanTask.reset();
+  SaveSystem().SaveTask(save);
+  Restart();
+  Finish(*SaveSystem().LoadTask().WuGuanTask);
+  const std::vector<Task> done = *SaveSystem().LoadTask().WuGuanTask;
+  for (const Task& task : done) EXPECT_TRUE(HallStage::Claim(task));
+  Run("wait 0.1\ntap Btn_WuGuanTask\ntap Btn_TaskStageReward\nexpect RewardDetailPanel/Text_Why\ntap Btn_Take\nabsent Btn_WuGuanTask\ntap Btn_ImageBook");
+  EXPECT_NE(play.TextOf("OverviewPanel"), before);
+}
+
 TEST_F(ProgressScreensTest, ThePassPaysOnBothTracksUntilTheSeasonEnds) {
   Start(1200);
   Finish(SaveSystem().LoadTask().DailyTasks);
@@ -75,9 +93,19 @@ TEST_F(ProgressScreensTest, ThePassPaysOnBothTracksUntilTheSeasonEnds) {
   const int goal = ZhanLing::Progress().NextLevel->GetJiFen();
   play.Tap("Btn_BuyLevel");
   EXPECT_EQ(ZhanLing::PassPoints(), goal);
+
+  // The second level is reached and not claimed on either track: the season's end hands it over.
+  const int experience = DataManager().GetPropertyNum(PropertyPropertyType::DiZiJingYan);
   Restart(TaskSave::kSeasonDays * kDay);
   EXPECT_EQ(ZhanLing::PassPoints(), 0);
   EXPECT_FALSE(SaveSystem().LoadTask().BuyZhanLing);
+  Run("wait 1.5\nexpect RewardDetailPanel/Text_Why\ntap Btn_Take");
+  const PropertyZhanLingLevel& second = *PropertyZhanLingLevelManager::Load().At(1);
+  EXPECT_EQ(DataManager().GetPropertyNum(PropertyPropertyType::DiZiJingYan),
+            experience + second.GetBaseCount() + second.GetAddCount1());
+  EXPECT_EQ(DataManager().GetPropertyNum(second.AddPropertyID2()), 1);
+  Restart();
+  Run("wait 1.5\nabsent RewardDetailPanel");
 }
 
 TEST_F(ProgressScreensTest, AToDoLineLeadsToItsMatterAndGoesWhenThatIsSettled) {

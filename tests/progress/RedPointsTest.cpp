@@ -1,10 +1,22 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "combat/forge/Casting.h"
+#include "combat/insight/ZhenyiQueue.h"
+#include "combat/skills/SkillRoulette.h"
+#include "disciples/master/ZhangMenSystem.h"
 #include "frame/data/DataManager.h"
+#include "playtest/DotAudit.h"
 #include "progress/reddots/RedPointConditions.h"
 #include "progress/reddots/RedPointTreeSystem.h"
+#include "support/SavedGame.h"
 #include "support/TestDisciple.h"
 #include "support/TestRun.h"
+#include "tables/disciples/PropertyDiZiKongfuLevel.h"
+#include "tables/reputation/PropertyHonorLevel.h"
+#include "tables/talents/PropertyTalent.h"
 
 namespace wuguan {
 namespace {
@@ -14,6 +26,12 @@ using Detail = RedPointTreeDetailType;
 class RedPointsTest : public testing::Test {
  protected:
   int Count(const RedPointPath& path, const std::string& id = {}) { return dots.GetPoint(path, id)->Count(); }
+  // As the widgets of the main screen would, and lets the evaluations run.
+  void RefreshEveryDot() {
+    for (int root = 0; root <= static_cast<int>(RedPointTreeType::MenuPanel); ++root)
+      dots.RefreshAllUnder(*dots.HasPoint({root}));
+    run.Run(3);
+  }
 
   TestRun run;
   RedPointTreeSystem& dots = RedPointTreeSystem::Instance();
@@ -55,6 +73,187 @@ TEST_F(RedPointsTest, ADisciplesDotsComeAndGoWithIt) {
   DiscipleSystem::Instance().RemoveDisciple(leaves);
   run.Run(2);
   EXPECT_EQ(Count({3, 1, 2}), 1);
+}
+
+using enum PropertyPropertyType;
+
+void Give(PropertyPropertyType kind, int count) { DataManager().AddProperty(kind, count); }
+
+void GivePieces(int id, int count, int stars = 0) {
+  for (int i = 0; i < count; ++i) DataManager().AddEuipment({Stored(id), stars});
+}
+
+void ReachReputationLevel(int level) {
+  Give(WuGuanShengWang, PropertyHonorLevelManager::Load().At(level - 1)->GetHonor());
+}
+
+// In the school that a new hall starts with.
+void InvestTalentPoints(int totalLevel, int talentsLearnt) {
+  ZhangMenSystem master;
+  for (int i = 0; i < totalLevel; ++i) master.UpdateTalentLevel();
+  for (int i = 0; i < talentsLearnt; ++i)
+    master.UpdateTalentSkillLevel(PropertyTalentManager::Load().At(i)->ID());
+}
+
+// The materials of the first piece that the forge lists, a sword.
+void GiveSwordMaterials() {
+  Give(CuSha, 8);
+  Give(MuTan, 4);
+}
+
+constexpr int kSword = 1101;
+
+struct DotCase {
+  const char* name;
+  Detail dot;
+  std::function<std::string()> setUp;  // returns the disciple whose dot it is, if any
+  bool lit;
+};
+
+// Each condition as the player meets it: lit only when its button would do something.
+TEST(RedPointConditionsTest, ADotLightsOnlyWhenItsActionWouldGoThrough) {
+  const auto topLevel = [] { return PropertyDiZiKongfuLevelManager::Load().Count(); };
+  const std::vector<DotCase> cases = {
+      {"experience one level below the top", Detail::DiscipleUpdate,
+       [&] {
+         Give(DiZiJingYan, 100000000);
+         return AddTestDisciple({.level = topLevel() - 1}).ID();
+       },
+       true},
+      {"experience at the top level", Detail::DiscipleUpdate,
+       [&] {
+         Give(DiZiJingYan, 100000000);
+         return AddTestDisciple({.level = topLevel()}).ID();
+       },
+       false},
+      {"materials and room in the bag", Detail::EquipmentCast,
+       [] {
+         GiveSwordMaterials();
+         return "";
+       },
+       true},
+      {"materials, but the bag is full with what is queued", Detail::EquipmentCast,
+       [] {
+         GivePieces(1116, SaveSystem().LoadMine().CompoundCapacity - 1);
+         GiveSwordMaterials();
+         GiveSwordMaterials();
+         EXPECT_EQ(Casting::Cast(Stored(kSword)), std::nullopt);  // the last place, taken by the queue
+         return "";
+       },
+       false},
+      {"three equal pieces below the top star", Detail::EquipmentCompound,
+       [] {
+         GivePieces(kSword, 3, 4);
+         return "";
+       },
+       true},
+      {"three equal pieces at the top star", Detail::EquipmentCompound,
+       [] {
+         GivePieces(kSword, 3, 5);
+         return "";
+       },
+       false},
+      {"points for the next total level", Detail::ZhangMenTalentPoint,
+       [] {
+         ReachReputationLevel(2);
+         return "";
+       },
+       true},
+      {"points left at the top total level, for a talent", Detail::ZhangMenTalentPoint,
+       [] {
+         ReachReputationLevel(10);  // 180 points
+         InvestTalentPoints(5, 0);  // 170 of them
+         return "";
+       },
+       true},
+      {"points fewer than the cheapest talent and the next total level", Detail::ZhangMenTalentPoint,
+       [] {
+         ReachReputationLevel(2);   // 20 points
+         InvestTalentPoints(1, 2);  // 10 and twice 4 of them
+         EXPECT_EQ(ZhangMenSystem().GetRemindedTalentPoint(), 2);
+         return "";
+       },
+       false},
+      {"a token and a full formation", Detail::DailyChallenge,
+       [] {
+         Give(QieCuoLing, 1);
+         AddTestDisciple({.embattled = true});
+         return "";
+       },
+       true},
+      {"a token, but nobody in the formation", Detail::DailyChallenge,
+       [] {
+         Give(QieCuoLing, 1);
+         AddTestDisciple();
+         return "";
+       },
+       false},
+      {"an open skill slot and the price of a spin", Detail::DiscipleSkill1,
+       [] {
+         Give(WuXueDian, SkillRoulette::Price());
+         return AddTestDisciple({.realm = 1}).ID();
+       },
+       true},
+      {"an open skill slot, but not the price of a spin", Detail::DiscipleSkill1,
+       [] { return AddTestDisciple({.realm = 1}).ID(); }, false},
+  };
+  for (const DotCase& dot : cases) {
+    TestRun run;
+    DiscipleSystem::Instance().EnterHall();
+    const std::string id = dot.setUp();
+    EXPECT_EQ(RedPointConditions::GetRefresh(RedPointTreeTypeSearch::GetPath(dot.dot), id), dot.lit)
+        << dot.name;
+  }
+}
+
+// Nobody opens a screen: the time that passes lights them.
+TEST_F(RedPointsTest, TheOreShedAnEndedReadingAndACastPieceLightTheirDotsAsTheGameRuns) {
+  DiscipleSystem::Instance().EnterHall();
+  Disciple& reader = AddTestDisciple();
+  Give(WuGuanShengWang, 0);
+  DataManager().AddProperty("4001", 1);
+  ASSERT_TRUE(ZhenyiQueue(reader).Add("4001"));
+  SaveSystem().ResetHangUpMine();
+  // The third sword that makes a forging is still in the furnace.
+  GivePieces(kSword, 2);
+  GiveSwordMaterials();
+  ASSERT_FALSE(Casting::Cast(Stored(kSword)));
+  run.Run(3);
+  const RedPointPath reading = RedPointTreeTypeSearch::GetPath(Detail::DiscipleZhenYi1);
+  const RedPointPath forging = RedPointTreeTypeSearch::GetPath(Detail::EquipmentCompound);
+  EXPECT_EQ(Count(reading, reader.ID()), 0);
+  EXPECT_EQ(Count({8, 1, 1}), 0);
+  EXPECT_EQ(Count(forging), 0);
+
+  run.Skip(kDay);
+  run.Run(5);
+  EXPECT_EQ(Count(reading, reader.ID()), 1);
+  EXPECT_EQ(Count({8, 1, 1}), 1);
+  EXPECT_EQ(Count(forging), 1);
+  RefreshEveryDot();
+  EXPECT_TRUE(AuditDots().empty());
+}
+
+TEST_F(RedPointsTest, TheAuditNamesADotThatLiesEitherWay) {
+  DiscipleSystem::Instance().EnterHall();
+  const std::string id = AddTestDisciple().ID();
+  Give(DiZiJingYan, 100000);
+  RefreshEveryDot();
+  const RedPointPath levelUp = RedPointTreeTypeSearch::GetPath(Detail::DiscipleUpdate);
+  ASSERT_EQ(Count(levelUp, id), 1);
+  EXPECT_TRUE(AuditDots().empty());
+
+  // The experience goes behind the tree's back, and a dot goes out while its cause is still there.
+  Give(YuanBao, 20);
+  SaveSystem().SavePropertyRemove(DiZiJingYan);
+  dots.ColdPoint(RedPointTreeType::Mystery, RedPointTreeTypeSearch::GetDetail(Detail::ZhenYiDrawOne));
+  std::vector<std::string> named;
+  for (const DotOffence& offence : AuditDots()) named.push_back(offence.Describe());
+  EXPECT_THAT(named, testing::UnorderedElementsAre(testing::HasSubstr("[3,1,2,1,1,1] of " + id + " is lit"),
+                                                   testing::HasSubstr("[9,1,2,1] is dark")));
+
+  RefreshEveryDot();
+  EXPECT_TRUE(AuditDots().empty());
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ void TestRun::Start(double time) {
   runtime_.emplace(Environment{.settings = settings,
                                .dataFolder = data.Path(),
                                .bundleFolder = Device::ProgramFolder() / "bundles",
-                               .clock = DeviceClock::Simulated(time),
+                               .clock = DeviceClock::Simulated(time, 0, authoritativeClock),
                                .seed = ++seed_});
 }
 

@@ -27,6 +27,8 @@ class TestRun {
   LogCapture log;
   TemporaryFolder data;
   Settings settings = DefaultSettings();
+  // False plays a device whose clock may be wrong, from the next start on.
+  bool authoritativeClock = true;
 
  private:
   static Settings DefaultSettings();

@@ -41,10 +41,13 @@ bool Hands::ScrollTo(const std::string& path, std::string_view list) {
 }
 
 bool Hands::Swipe(const std::string& path, Vec2 from) {
-  const Vec2 to = from - (OnScreen(0, 0.8f) - OnScreen(0, 0.6f));
-  for (int swipe = 0; swipe < kMostSwipes; ++swipe) {
-    if (const Node node = play_.Find(path); node && play_.Reach(node)) return true;
-    play_.Drag(from, to, kSecondsATap);
+  // Onwards first; a list that opened further down may hold it above.
+  const Vec2 step = OnScreen(0, 0.8f) - OnScreen(0, 0.6f);
+  for (const Vec2 to : {from - step, from + step}) {
+    for (int swipe = 0; swipe < kMostSwipes; ++swipe) {
+      if (const Node node = play_.Find(path); node && play_.Reach(node)) return true;
+      play_.Drag(from, to, kSecondsATap);
+    }
   }
   return false;
 }

@@ -39,7 +39,11 @@ bool Encloses(const Node& outer, Node inner) {
 
 Playtest::Playtest(Setup setup) : setup_(std::move(setup)) {
   if (setup_.dataFolder.empty()) setup_.dataFolder = scratch_.Path();
-  if (!setup_.settings) setup_.settings = Settings::Load(ShippedSettings());
+  if (!setup_.settings) {
+    setup_.settings = Settings::Load(ShippedSettings());
+    // Scripts and tests reach the developer panel, which players do not see.
+    setup_.settings->Set("developer_panel", "on");
+  }
   previousSink_ = Log::SetSink([this](const Log::Line& line) {
     if (line.level == Log::Level::Fault) faults_.push_back(line.text);
     if (line.level == Log::Level::Error) std::fprintf(stderr, "log: %s\n", line.text.c_str());

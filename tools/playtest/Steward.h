@@ -37,7 +37,8 @@ class Steward {
   void Recruit();
   void LevelDisciples();
   void FollowPlot();
-  void LearnTalent();
+  // Opens the tiers, fills the open slots and raises the talents worn, while the points last.
+  void LearnTalents();
   void AnswerLetter();
   void WelcomeTravellers();
   void HireRanger();

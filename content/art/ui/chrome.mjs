@@ -1,6 +1,6 @@
 // The frames, buttons, bars and marks from which every screen is made.
 import {
-  at, circle, flat, grain, group, lighter, line, palette, path, polygon, rect, repeat, rod,
+  at, circle, flat, glyph, grain, group, lighter, line, palette, path, polygon, rect, repeat, rod,
 } from '../../../tools/art/ink.mjs';
 
 const { ink, paper, card, vermilion, gold, darkWood, white } = palette;
@@ -100,6 +100,9 @@ export const pictures = [
   picture('plus', 64, 64, path('M25 6H39V25H58V39H39V58H25V39H6V25H25Z', '#5fae7c')),
   picture('star', 48, 48, star(palette.brightGold, ink)),
   picture('star_empty', 48, 48, star('#c9bb9c', '#8d7c60')),
+  // The tutorial's marks: a ring that stretches round what to tap, and the hand that points at it.
+  picture('ring', 96, 96, rect(5, 5, 86, 86, 'none', 24, { stroke: palette.brightGold, strokeWidth: 7 }), all(34)),
+  picture('hand', 96, 96, glyph('pointing', 48, 48, 90, white, 3)),
   picture('glow', 256, 256, at(128, 128, [light(126), circle(0, 0, 126, 'url(#light)', flat)])),
   picture('rays', 512, 512, at(256, 256, [
     light(250), repeat(14, (index) => at(0, 0, path('M0 0L-30-254H30Z', 'url(#light)', flat), 1, (index * 360) / 14)),

@@ -12,8 +12,9 @@ class HallBanner : public UIElement {
   using UIElement::UIElement;
 
   void ShowMine(const Fighters& team) const;
-  // Opponents that come from no hall are led by the first of them.
-  void ShowRivals(const Fighters& team, const PropertyWuGuanEnemy* hall) const;
+  // Opponents that come from no hall and have not named themselves are led by the first of them.
+  void ShowRivals(const Fighters& team, const PropertyWuGuanEnemy* hall, std::string_view name = {},
+                  std::string_view head = {}) const;
   void SetGrey(bool grey) const { Ept_Master.SetGrey(grey); }
 
  private:

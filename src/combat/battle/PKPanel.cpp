@@ -42,7 +42,7 @@ void PKPanel::OnOpen() {
   index_ = 0;
   ended_ = false;
   banners_.Mine->ShowMine(report_.Teams.Mine);
-  banners_.Rivals->ShowRivals(report_.Teams.Rivals, Data().WuGuanEnemy);
+  banners_.Rivals->ShowRivals(report_.Teams.Rivals, Data().WuGuanEnemy, Data().RivalName, Data().RivalHead);
   for (const MyText& number : {Text_Round, Text_LastRound}) number.Format(1);
   report_.Rounds.empty() ? TheMatchBattleEnd() : StartQuence();
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "tables/enemies/PropertyEnemy.h"
@@ -17,6 +18,10 @@ struct PKPanelData {
   std::function<void()> LostDo;                      // also for giving up
   const PropertyWuGuanEnemy* WuGuanEnemy = nullptr;  // the rival hall, if the opponents come from one
   bool DailyChallenge = false;                       // the ladder's buffs apply
+  // Rivals from no hall of the plot that have announced themselves, as a troupe at the gate does: their
+  // name and their leader's head stay the same on the battle's banner.
+  std::string RivalName;
+  std::string RivalHead;
 };
 
 struct PKTeamPanelData {

@@ -57,16 +57,22 @@ void EquipmentForge::Toggle(int card) {
   }
 }
 
-bool EquipmentForge::Fill() {
-  // Equal pieces lie side by side in the sorted list.
-  materials_ = {};
+std::optional<int> EquipmentForge::FirstOfThree() const {
   for (int first = 0; first + kMaterials <= std::ssize(cards_); ++first) {
-    if (cards_[first].Type != cards_[first + kMaterials - 1].Type) continue;
-    for (int card = first; card < first + kMaterials; ++card) Toggle(card);
-    return true;
+    if (cards_[first].Type == cards_[first + kMaterials - 1].Type) return first;
   }
-  GameToolsSystem::Tip(ExcelTextType::LackSameEquipment);
-  return false;
+  return std::nullopt;
+}
+
+bool EquipmentForge::Fill() {
+  materials_ = {};
+  const std::optional<int> first = FirstOfThree();
+  if (!first) {
+    GameToolsSystem::Tip(ExcelTextType::LackSameEquipment);
+    return false;
+  }
+  for (int card = *first; card < *first + kMaterials; ++card) Toggle(card);
+  return true;
 }
 
 std::optional<PropertyEquipmentType> EquipmentForge::Compound() {

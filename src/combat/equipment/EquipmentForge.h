@@ -37,11 +37,15 @@ class EquipmentForge {
   void Toggle(int card);
   // Chooses the first three equal pieces. False, after a toast, when there are none.
   bool Fill();
+  // Three equal pieces are on offer.
+  bool CanFill() const { return FirstOfThree().has_value(); }
   // Gives the new piece, which is in the bag. Nothing while a slot is empty.
   std::optional<PropertyEquipmentType> Compound();
 
  private:
   void Sort();
+  // The first of three equal cards, which lie side by side.
+  std::optional<int> FirstOfThree() const;
 
   std::vector<Equipment> cards_;
   std::array<std::optional<int>, kMaterials> materials_;

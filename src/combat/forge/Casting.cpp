@@ -25,12 +25,18 @@ std::vector<PropertyType> Casting::Recipe(const std::string& equipmentId) {
   return stacks;
 }
 
-std::optional<ExcelTextType> Casting::Cast(const std::string& equipmentId) {
+std::optional<ExcelTextType> Casting::Refusal(const std::string& equipmentId) {
   const DataManager owned;
   const auto inBag = std::ssize(owned.GetEquipment());
   const MineSave mine = SaveSystem().LoadMine();
   if (inBag + std::ssize(mine.CastList) >= mine.CompoundCapacity) return ExcelTextType::LackBackpackCapacity;
-  if (!owned.DeductProperty(Recipe(equipmentId))) return ExcelTextType::LackMaterial;
+  if (!owned.PropertyEnough(Recipe(equipmentId))) return ExcelTextType::LackMaterial;
+  return std::nullopt;
+}
+
+std::optional<ExcelTextType> Casting::Cast(const std::string& equipmentId) {
+  if (const auto refusal = Refusal(equipmentId)) return refusal;
+  if (!DataManager().DeductProperty(Recipe(equipmentId))) return ExcelTextType::LackMaterial;
   SaveSystem().MineCastEquipment(equipmentId);
   TaskCounter::Refresh(TaskType::CastEquipment);
   return std::nullopt;

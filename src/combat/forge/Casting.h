@@ -18,6 +18,8 @@ class Casting {
   };
 
   static std::vector<PropertyType> Recipe(const std::string& equipmentId);
+  // Why a cast of the piece would be refused now, if it would.
+  static std::optional<ExcelTextType> Refusal(const std::string& equipmentId);
   // Takes the materials and queues the piece, or says why not.
   static std::optional<ExcelTextType> Cast(const std::string& equipmentId);
   // Takes a waiting piece out of the queue and gives its materials back.

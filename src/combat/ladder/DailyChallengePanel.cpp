@@ -8,6 +8,7 @@
 #include "combat/ladder/DailyChallengeRewardPanel.h"
 #include "combat/ladder/DailyLadder.h"
 #include "combat/ladder/Ept_DailyChallengeEnemy.h"
+#include "frame/data/GameQueries.h"
 #include "frame/ui/GameToolsSystem.h"
 #include "frame/ui/rewards/RewardDetailPanel.h"
 #include "online/shops/LimitBuyPanel.h"
@@ -22,6 +23,11 @@ void RefreshIfOpen() {
 }  // namespace
 
 REGISTER_SCREEN(DailyChallengePanel);
+
+std::optional<ExcelTextType> DailyChallengePanel::Refusal() {
+  if (!GameQueries::EmbattleFullDisciple()) return ExcelTextType::LackEmbattleDisciple;
+  return std::nullopt;
+}
 
 void DailyChallengePanel::ButtonAddListener() {
   OnClick("Btn_Back", [this] { CloseSelf(); });
@@ -41,10 +47,12 @@ void DailyChallengePanel::Refresh() const {
   const PropertyQiecuoLevel* next = levels.At(level - 1);
   Text_RemainedChallengeTime.Format(DailyLadder::Tokens());
   Text_Progress.Format(level - 1, levels.Count());
-  Text_Challenge.Text(next && DailyLadder::BuffDue() ? 1 : 0);
+  // Once the last level is won, the day's ladder is done and the button rests.
+  Text_Challenge.Text(!next ? 2 : DailyLadder::BuffDue() ? 1 : 0);
+  Button(Find("Btn_Challenge")).SetInteractable(next);
   Fig_Rival.SetActive(next);
   if (next) {
-    Fig_Rival.SetFigure(FighterLook(next->Name()).Body());
+    Fig_Rival.SetFigure(DailyLadder::LookOf(*next).Body());
     Fig_Rival.KeepPlaying("idle");
   }
 
@@ -62,7 +70,7 @@ void DailyChallengePanel::Challenge() {
   if (DailyLadder::BuffDue()) return PanelDock::OpenPanel<DailyChallengeBuffPanel>()->OnClosed(RefreshIfOpen);
 
   const auto win = [level = DailyLadder::Level()] {
-    RewardDetailPanel::Present(DailyLadder::Win(level));
+    RewardDetailPanel::Present(DailyLadder::Win(level), FixedText("RewardDetailPanel.FromLadder", level));
     RefreshIfOpen();
   };
   const auto lose = [] {

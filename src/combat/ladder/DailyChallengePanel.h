@@ -10,6 +10,8 @@ class DailyChallengePanel : public Panel<> {
   using Panel::Panel;
 
   static constexpr GameFunction kFunction = GameFunction::DailyChallenge;
+  // The ladder is fought by a full formation.
+  static std::optional<ExcelTextType> Refusal();
 
   void Refresh() const;
 

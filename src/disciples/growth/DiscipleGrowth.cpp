@@ -16,22 +16,39 @@ bool Require(bool met, ExcelTextType refusal) {
   return met;
 }
 
-}  // namespace
-
-int DiscipleGrowth::LevelCost() const {
-  const auto* level = PropertyDiZiKongfuLevelManager::Load().Find(disciple_.Level());
+int LevelCostOf(const Disciple& disciple) {
+  const auto* level = PropertyDiZiKongfuLevelManager::Load().Find(disciple.Level());
   return level ? level->GetExp() : 0;
 }
 
-PropertyType DiscipleGrowth::RealmCost() const {
-  const auto* next = PropertyDiZiKongfuJingJieManager::Load().At(disciple_.Realm());
-  const PropertyWuXing* element = disciple_.GetWuXing();
+PropertyType RealmCostOf(const Disciple& disciple) {
+  const auto* next = PropertyDiZiKongfuJingJieManager::Load().At(disciple.Realm());
+  const PropertyWuXing* element = disciple.GetWuXing();
   return next && element ? PropertyType(element->StarUpPropertyID(), next->GetMaterialNum()) : PropertyType();
 }
 
+bool BelowLevelCap(const Disciple& disciple) {
+  return disciple.Level() < PropertyDiZiKongfuLevelManager::Load().Count();
+}
+
+}  // namespace
+
+int DiscipleGrowth::LevelCost() const { return LevelCostOf(disciple_); }
+
+PropertyType DiscipleGrowth::RealmCost() const { return RealmCostOf(disciple_); }
+
+bool DiscipleGrowth::CanBuyLevel(const Disciple& disciple) {
+  return BelowLevelCap(disciple) &&
+         DataManager().PropertyEnough(PropertyPropertyType::DiZiJingYan, LevelCostOf(disciple));
+}
+
+bool DiscipleGrowth::CanBuyRealm(const Disciple& disciple) {
+  const PropertyType cost = RealmCostOf(disciple);
+  return !cost.IsEmpty() && DataManager().PropertyEnough(cost.PropertyID, cost.Num);
+}
+
 bool DiscipleGrowth::CheckLevelCap() const {
-  return Require(disciple_.Level() < PropertyDiZiKongfuLevelManager::Load().Count(),
-                 ExcelTextType::OverLevel);
+  return Require(BelowLevelCap(disciple_), ExcelTextType::OverLevel);
 }
 
 bool DiscipleGrowth::CheckRealmCap() const {

@@ -20,6 +20,10 @@ class DiscipleGrowth {
   bool BuyLevel() const;
   bool BuyRealm() const;
 
+  // Whether a press would raise the disciple now, without a word to the player.
+  static bool CanBuyLevel(const Disciple& disciple);
+  static bool CanBuyRealm(const Disciple& disciple);
+
  private:
   Disciple& disciple_;
 };

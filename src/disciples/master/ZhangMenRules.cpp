@@ -1,7 +1,10 @@
 #include "disciples/master/ZhangMenRules.h"
 
+#include <algorithm>
+
 #include "frame/data/DataManager.h"
 #include "frame/kit/AudioManager.h"
+#include "frame/kit/NameText.h"
 #include "frame/ui/GameToolsSystem.h"
 #include "tables/ExcelSystem.h"
 #include "tables/reputation/PropertyHonorLevel.h"
@@ -55,6 +58,7 @@ const PropertySkillTalentLevel* ZhangMenRules::LevelRow(const PropertyTalent& ta
 
 bool ZhangMenRules::Rename(const std::string& name) const {
   if (name.empty()) return Refuse(ExcelTextType::EmptyMCName);
+  if (!NameText::Showable(name)) return Refuse(ExcelTextType::UnshowableName);
   if (!Pay(RenameCost())) return false;
   master_.ChangeName(name);
   return true;
@@ -70,7 +74,7 @@ bool ZhangMenRules::ChooseSchool(const PropertyTalentSchool& school) const {
 
 bool ZhangMenRules::RaiseTotalLevel() const {
   const auto& levels = PropertyTalentTotalLevelManager::Load();
-  if (master_.TotalLevel() >= levels.Count()) return Refuse(ExcelTextType::OverLevel);
+  if (TopTotalLevel()) return Refuse(ExcelTextType::OverLevel);
   if (!HasPoints(levels.GetNeedPoint(master_.GetZhangMenData().TalentLevel))) return false;
   master_.UpdateTalentLevel();
   AudioManager::Instance().PlayEffect("Music_Upgrade");
@@ -98,6 +102,33 @@ bool ZhangMenRules::Reset() const {
   if (!Pay(ResetCost())) return false;
   master_.ResetTalent();
   return true;
+}
+
+bool ZhangMenRules::TopTotalLevel() const {
+  return master_.TotalLevel() >= PropertyTalentTotalLevelManager::Load().Count();
+}
+
+bool ZhangMenRules::CanRaiseTotalLevel() const {
+  return !TopTotalLevel() && master_.ReductTalentPoint(PropertyTalentTotalLevelManager::Load().GetNeedPoint(
+                                 master_.GetZhangMenData().TalentLevel));
+}
+
+bool ZhangMenRules::CanRaiseTalent(const PropertyTalent& talent) const {
+  const auto* next = LevelRow(talent, LevelOf(talent) + 1);
+  return master_.TotalLevel() >= talent.GetLevel() && next &&
+         master_.ReductTalentPoint(next->GetLevelUpCostTalent());
+}
+
+bool ZhangMenRules::CanSpendPoints() const {
+  if (CanRaiseTotalLevel()) return true;
+  const PropertyTalentSchool* school = master_.GetTalentType();
+  if (!school) return false;
+  for (const auto& [tier, talents] : PropertyTalentManager::Load().GetTalents(school->ID())) {
+    if (std::ranges::any_of(talents,
+                            [this](const PropertyTalent* talent) { return CanRaiseTalent(*talent); }))
+      return true;
+  }
+  return false;
 }
 
 bool ZhangMenRules::HasPoints(int cost) const {

@@ -30,6 +30,13 @@ class ZhangMenRules {
   bool Equip(int slotIndex, const PropertyTalent& talent) const;
   bool Reset() const;
 
+  // Whether the actions above would go through now; they say nothing to the player.
+  bool TopTotalLevel() const;
+  bool CanRaiseTotalLevel() const;
+  bool CanRaiseTalent(const PropertyTalent& talent) const;
+  // The points buy the next total level, or the next level of some talent of the school.
+  bool CanSpendPoints() const;
+
  private:
   bool HasPoints(int cost) const;
 

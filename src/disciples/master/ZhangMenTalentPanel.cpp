@@ -101,6 +101,10 @@ void ZhangMenTalentPanel::Refresh() const {
   MyText(Find("Text_Level")).Format(PointsFor(level));
   if (level < std::ssize(kMarks)) Slider(Find("Sld_Process")).SetValue(kMarks[level]);
   MyText(Find("Text_RemindedTalentPoints")).Format(Master().GetRemindedTalentPoint());
+  // At the top there is nothing left to raise, and the button says so.
+  const bool top = ZhangMenRules(Master()).TopTotalLevel();
+  MyText(Find("Text_Update")).Text(top ? 1 : 0);
+  Button(Find("Btn_Update")).SetInteractable(!top);
 }
 
 void ZhangMenTalentPanel::RecycleTree() const {

@@ -20,8 +20,11 @@ Item {
             CellGrid { objectName: "TalentList"; columns: 1; cellWidth: 584; cellHeight: 136 }
         }
         EmptyHint { objectName: "Img_EmptyTalent"; row: "ZhangMenTalentPanel.Empty" }
-        Label { objectName: "Text_RemindedTalentPoints"; row: "ZhangMenTalentPanel.Points"; x: 8; y: 872; size: 32; color: Theme.vermilion }
+        Label {
+            objectName: "Text_RemindedTalentPoints"; row: "ZhangMenTalentPanel.Points"; x: 8; y: 872; size: 32; color: Theme.vermilion
+            Ept_RedPoint { detail: "ZhangMenTalentPoint"; x: parent.implicitWidth + 4 }
+        }
         Label { objectName: "Text_Level"; row: "ZhangMenTalentPanel.Invested"; x: 8; y: 920; size: 24; color: Theme.faded }
-        TextButton { objectName: "Btn_Update"; row: "ZhangMenTalentPanel.Update"; x: 368; y: 874; width: 260; Ept_RedPoint { detail: "ZhangMenTalentPoint" } }
+        TextButton { objectName: "Btn_Update"; row: "ZhangMenTalentPanel.Update"; label.objectName: "Text_Update"; x: 368; y: 874; width: 260 }
     }
 }

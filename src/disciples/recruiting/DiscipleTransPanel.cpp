@@ -26,6 +26,8 @@ void DiscipleTransPanel::Refresh() const {
   MyText(Find("Text_Num")).Format(trainees, Recruiting::TraineeCap());
   MyText(Find("Text_Rule")).Format(Recruiting::TraineesNeeded());
   Slider(Find("Sld_Trainees")).SetShare(trainees, Recruiting::TraineeCap());
+  // Too few to test looks it; a tap still says how many are needed.
+  Find("Btn_DiscipleTest").SetLook(trainees < Recruiting::TraineesNeeded() ? "grey" : "red");
   for (const Node& trainee : Find("Trainees").Children())
     trainee.SetActive(trainee.SiblingIndex() < trainees);
 }

@@ -10,6 +10,7 @@
 #include "engine/system/Text.h"
 #include "frame/data/DataManager.h"
 #include "frame/kit/AudioManager.h"
+#include "frame/kit/NameText.h"
 #include "frame/ui/GameToolsSystem.h"
 #include "frame/ui/rewards/RewardDetailPanel.h"
 #include "online/adverts/ADSystem.h"
@@ -179,6 +180,7 @@ void DiscipleCharacterPanel::Confirm() {
   DiscipleData recruit = Data().DiscipleData;
   recruit.Name = IF_Name.GetText();
   if (!career || recruit.Name.empty()) return;
+  if (!NameText::Showable(recruit.Name)) return GameToolsSystem::Tip(ExcelTextType::UnshowableName);
   recruit.CareerID = career->CareerID;
   PanelDock::OpenPanel<DiscipleIntroductionDialogPanel>({std::move(recruit)});
   CloseSelf();

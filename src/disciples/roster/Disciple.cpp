@@ -48,7 +48,7 @@ float Growth(const Encoded& aptitude, float (PropertyDiZiKongfuPinZhi::*column)(
 
 void ReportChange(int change, ExcelTextType up, ExcelTextType down) {
   if (change == 0) return;
-  GameToolsSystem::Tip(change > 0 ? up : down, change > 0, MakeTextArguments(std::abs(change)));
+  GameToolsSystem::AmountTip(change > 0 ? up : down, change > 0, std::abs(change));
 }
 
 }  // namespace

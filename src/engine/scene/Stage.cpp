@@ -73,6 +73,11 @@ void Stage::SetRowFiller(std::function<void(Node)> filler) {
   window_->templates.rowFiller = std::move(filler);
 }
 
+void Stage::RefillRows() {
+  window_->templates.Refill(window_->world);
+  window_->templates.Refill(window_->backstage);
+}
+
 void Stage::ActivateScene(Node scene) {
   std::exchange(scene_, scene).Destroy();
   scene.Stretch();

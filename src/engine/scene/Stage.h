@@ -45,6 +45,8 @@ class Stage {
   void Prepare(std::string_view name);
   // Called for every new label and picture that names a row, so that the game can fill it in.
   void SetRowFiller(std::function<void(Node)> filler);
+  // Runs the row filler again over everything built, on the stage and in the pools.
+  void RefillRows();
 
   // Makes `scene`, a child of the root, the active one, and destroys the one before it.
   void ActivateScene(Node scene);

@@ -108,6 +108,11 @@ QVariant TemplateLibrary::ThemeValue(std::string_view name) {
   return themeHolder_->property("theme").value<QObject*>()->property(std::string(name).c_str());
 }
 
+void TemplateLibrary::Refill(QQuickItem& item) const {
+  if (rowFiller && NamesARow(item)) Guarded([&] { rowFiller(NodeOf(&item)); });
+  for (QQuickItem* child : item.childItems()) Refill(*child);
+}
+
 // Qt tells only whether an item can be seen, not whether it was the one hidden, so each named item that
 // starts hidden is uncovered for as long as it takes to ask its children.
 void TemplateLibrary::Adopt(QQuickItem& item) const {

@@ -19,6 +19,8 @@ class TemplateLibrary {
   Node Instantiate(std::string_view name, QQuickItem& workshop, QQuickItem& parent);
   QVariant ThemeValue(std::string_view name);
   void CollectGarbage() { engine_.collectGarbage(); }
+  // Fills the rows below `item` again, hidden ones included, as after a change of language.
+  void Refill(QQuickItem& item) const;
 
   std::function<void(Node)> rowFiller;
 

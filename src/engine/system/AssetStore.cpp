@@ -1,10 +1,13 @@
 #include "engine/system/AssetStore.h"
 
+#include <fcntl.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fmt/core.h>
 
+#include <QFile>
 #include <QResource>
 #include <algorithm>
 #include <array>
@@ -13,49 +16,43 @@
 #include <mutex>
 #include <sstream>
 
+#include "engine/system/BundleCheck.h"
+#include "engine/system/Cipher.h"
+#include "engine/system/Log.h"
 #include "engine/system/StartFailure.h"
 #include "engine/system/Text.h"
 
 namespace wuguan {
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr char kMountPoint[] = "/assets";
 constexpr char kProcessMountPoint[] = "/assets-for-process";
 
-// Where the registered bundles lie mapped read-only from their files. Only there may pages be dropped,
-// since the system reads them back from the file; Qt would copy a bundle that it cannot map into the heap.
+// The bundles that are mapped read-only from their files. Only their pages may be dropped, since the
+// system reads them back from the file when they are needed again.
 struct MappedBundles {
-  void Registered(const std::filesystem::path& bundle, int change) {
+  void Add(const AssetStore::Mapping& mapping) {
     const std::lock_guard hold(lock);
-    std::error_code failed;
-    const std::string path = std::filesystem::canonical(bundle, failed).string();
-    if (failed) return;
-    if ((paths[path] += change) <= 0) paths.erase(path);
-    ranges.clear();
-    std::ifstream maps("/proc/self/maps");
-    for (std::string line; std::getline(maps, line);) {
-      const auto file = line.find('/');
-      if (file == std::string::npos || !paths.contains(line.substr(file))) continue;
-      std::uintptr_t start = 0;
-      std::uintptr_t end = 0;
-      char dash = 0;
-      std::string permissions;
-      std::istringstream fields(line);
-      if (fields >> std::hex >> start >> dash >> end >> permissions &&
-          permissions.find('w') == std::string::npos)
-        ranges.emplace_back(start, end);
-    }
+    ranges.push_back(mapping);
+  }
+
+  void Remove(const AssetStore::Mapping& mapping) {
+    const std::lock_guard hold(lock);
+    std::erase_if(ranges, [&](const AssetStore::Mapping& range) { return range.data == mapping.data; });
   }
 
   bool Holds(std::uintptr_t start, std::uintptr_t end) {
     const std::lock_guard hold(lock);
-    return std::ranges::any_of(
-        ranges, [&](const auto& range) { return range.first <= start && end <= range.second; });
+    return std::ranges::any_of(ranges, [&](const AssetStore::Mapping& range) {
+      const auto first = reinterpret_cast<std::uintptr_t>(range.data);
+      return first <= start && end <= first + range.size;
+    });
   }
 
   std::mutex lock;
-  std::map<std::string, int> paths;
-  std::vector<std::pair<std::uintptr_t, std::uintptr_t>> ranges;
+  std::vector<AssetStore::Mapping> ranges;
 };
 
 MappedBundles& Mapped() {
@@ -63,36 +60,106 @@ MappedBundles& Mapped() {
   return mapped;
 }
 
-bool Register(const std::filesystem::path& bundle, const char* root) {
-  if (!QResource::registerResource(bundle.c_str(), root)) return false;
-  Mapped().Registered(bundle, 1);
-  return true;
+// Maps the bundle and registers it under `root`. Nothing when either fails.
+std::optional<AssetStore::Mapping> Register(const fs::path& bundle, const char* root) {
+  const int file = open(bundle.c_str(), O_RDONLY | O_CLOEXEC);
+  if (file < 0) return std::nullopt;
+  struct stat status {};
+  void* data = fstat(file, &status) == 0 && status.st_size > 0
+                   ? mmap(nullptr, static_cast<std::size_t>(status.st_size), PROT_READ, MAP_PRIVATE, file, 0)
+                   : MAP_FAILED;
+  close(file);
+  if (data == MAP_FAILED) return std::nullopt;
+  const AssetStore::Mapping mapping{data, static_cast<std::size_t>(status.st_size)};
+  if (!QResource::registerResource(static_cast<const uchar*>(data), root)) {
+    munmap(data, mapping.size);
+    return std::nullopt;
+  }
+  Mapped().Add(mapping);
+  return mapping;
 }
 
-void Unregister(const std::filesystem::path& bundle, const char* root) {
-  QResource::unregisterResource(bundle.c_str(), root);
-  Mapped().Registered(bundle, -1);
+void Unregister(const AssetStore::Mapping& mapping, const char* root) {
+  QResource::unregisterResource(static_cast<const uchar*>(mapping.data), root);
+  Mapped().Remove(mapping);
+  munmap(mapping.data, mapping.size);
+}
+// The list that the patch downloader writes beside the bundles it brought, and where those that do not match
+// it are put.
+constexpr char kDigestList[] = "md5";
+constexpr char kSetAsideFolder[] = "UpdateDamaged";
+
+// Why the bundle cannot be mounted, or nothing. The file is mapped, so only the pages that are looked at are
+// read; the digest, when asked for, reads them all.
+std::optional<std::string> Fault(const fs::path& bundle, const std::string* digest) {
+  QFile file(QString::fromStdString(bundle.string()));
+  if (!file.open(QIODevice::ReadOnly)) return "it cannot be opened";
+  if (file.size() == 0) return "it is empty";
+  const uchar* mapped = file.map(0, file.size());
+  if (!mapped) return "it cannot be mapped";
+  const std::string_view bytes(reinterpret_cast<const char*>(mapped), static_cast<std::size_t>(file.size()));
+  if (digest && Md5Hex(bytes) != LowerCase(*digest)) return "its MD5 differs from the list";
+  return BundleCheck::Fault(bytes);
+}
+
+std::map<std::string, std::string> UpdateDigests(const fs::path& updates) {
+  std::ifstream file(updates / kDigestList, std::ios::binary);
+  std::string text;
+  std::array<char, 4096> chunk;
+  while (file.read(chunk.data(), chunk.size()) || file.gcount() > 0) {
+    text.append(chunk.data(), static_cast<std::size_t>(file.gcount()));
+    // ReadDigests refuses a list this long anyway.
+    if (text.size() > std::size_t{1} << 21) break;
+  }
+  auto digests = BundleCheck::ReadDigests(text);
+  if (!digests) Log::Error("更新目录的MD5列表无法读取，其中的资源包都不加载");
+  return digests.value_or(std::map<std::string, std::string>());
+}
+
+void SetAside(const fs::path& bundle) {
+  const fs::path aside = bundle.parent_path().parent_path() / kSetAsideFolder / bundle.filename();
+  std::error_code error;
+  fs::create_directories(aside.parent_path(), error);
+  fs::rename(bundle, aside, error);
+  if (error) fs::remove(bundle, error);
 }
 
 }  // namespace
 
 AssetStore::~AssetStore() {
-  for (const auto& bundle : mounted_) Unregister(bundle, kMountPoint);
+  for (const Mapping& mapping : mounted_) Unregister(mapping, kMountPoint);
 }
 
 void AssetStore::Mount(const std::filesystem::path& shipped, const std::filesystem::path& updates) {
   const auto mount = [this](const std::filesystem::path& bundle) {
-    if (!Register(bundle, kMountPoint)) return false;
-    mounted_.push_back(bundle);
+    const auto mapping = Register(bundle, kMountPoint);
+    if (!mapping) return false;
+    mounted_.push_back(*mapping);
+    paths_.push_back(bundle);
     return true;
   };
 
   std::ifstream list(shipped / "bundles.txt");
   if (!list) throw StartFailure(fmt::format("The game's bundles are not in {}.", shipped.string()));
+  std::optional<std::map<std::string, std::string>> digests;
   for (std::string name; list >> name;) {
     name += ".rcc";
-    if (!mount(updates / name) && !mount(shipped / name)) {
-      throw StartFailure(fmt::format("The bundle {} is missing or damaged.", (shipped / name).string()));
+    // An update is mounted only when the list of the patch that brought it vouches for it.
+    if (const fs::path update = updates / name; fs::exists(update)) {
+      if (!digests) digests = UpdateDigests(updates);
+      const auto listed = digests->find(name);
+      const auto fault = listed == digests->end() ? std::optional<std::string>("it is not in the list")
+                                                  : Fault(update, &listed->second);
+      if (!fault && mount(update)) continue;
+      Log::Error("更新的资源包{}不予加载，改用随包的版本：{}", name, fault.value_or("it does not mount"));
+      SetAside(update);
+    }
+    const fs::path bundle = shipped / name;
+    const auto fault =
+        fs::exists(bundle) ? Fault(bundle, nullptr) : std::optional<std::string>("it is missing");
+    if (fault || !mount(bundle)) {
+      throw StartFailure(fmt::format("The bundle {} cannot be used: {}.", bundle.string(),
+                                     fault.value_or("it does not mount")));
     }
   }
 }
@@ -105,14 +172,15 @@ std::optional<std::string_view> AssetStore::Read(std::string_view path) const {
 
 std::optional<std::string_view> AssetStore::ReadForProcess(std::string_view path) const {
   const QString name = QString::fromStdString(fmt::format(":{}/{}", kProcessMountPoint, LowerCase(path)));
-  for (const auto& bundle : mounted_) {
-    // Never unregistered, so its mapping lasts as long as the process.
-    if (!Register(bundle, kProcessMountPoint)) continue;
+  for (const auto& bundle : paths_) {
+    // Never unregistered, so that the mapping lasts as long as the process.
+    const auto mapping = Register(bundle, kProcessMountPoint);
+    if (!mapping) continue;
     const QResource file(name);
     if (file.isValid() && file.data() && file.compressionAlgorithm() == QResource::NoCompression) {
       return std::string_view(reinterpret_cast<const char*>(file.data()), file.size());
     }
-    Unregister(bundle, kProcessMountPoint);
+    Unregister(*mapping, kProcessMountPoint);
   }
   return std::nullopt;
 }
@@ -136,8 +204,7 @@ void AssetStore::ReleaseFonts() {
   constexpr std::array kFontFiles = {".ttf", ".otf", ".ttc"};
   std::ifstream maps("/proc/self/maps");
   for (std::string line; std::getline(maps, line);) {
-    const auto file = line.find('/');
-    if (file == std::string::npos ||
+    if (line.find('/') == std::string::npos ||
         !std::ranges::any_of(kFontFiles, [&](const char* ending) { return line.ends_with(ending); })) {
       continue;
     }

@@ -32,8 +32,15 @@ class AssetStore {
   // files when a glyph that is not yet drawn needs them.
   static void ReleaseFonts();
 
+  // Where a bundle lies in memory.
+  struct Mapping {
+    void* data = nullptr;
+    std::size_t size = 0;
+  };
+
  private:
-  std::vector<std::filesystem::path> mounted_;
+  std::vector<Mapping> mounted_;
+  std::vector<std::filesystem::path> paths_;
 };
 
 }  // namespace wuguan

@@ -22,10 +22,11 @@ DeviceClock DeviceClock::Real() {
   return clock;
 }
 
-DeviceClock DeviceClock::Simulated(double utc, int zoneOffset) {
+DeviceClock DeviceClock::Simulated(double utc, int zoneOffset, bool authoritative) {
   DeviceClock clock;
   clock.simulatedStart_ = utc;
   clock.zoneOffset_ = zoneOffset;
+  clock.authoritative_ = authoritative;
   return clock;
 }
 

@@ -8,7 +8,8 @@ namespace wuguan {
 class DeviceClock {
  public:
   static DeviceClock Real();
-  static DeviceClock Simulated(double utc, int zoneOffset = 0);
+  // `authoritative` as below; false plays a device whose clock may have been set wrong.
+  static DeviceClock Simulated(double utc, int zoneOffset = 0, bool authoritative = true);
 
   // Since the Unix epoch.
   double Utc() const;
@@ -16,6 +17,10 @@ class DeviceClock {
   double Realtime() const;
   // How far local time was ahead of UTC at the epoch. Fixed, so that every game day has 24 hours.
   int ZoneOffset() const { return zoneOffset_; }
+
+  // Whether its time is the world's. A simulation's is; a device's may have been set wrong by hand, so the
+  // game waits for its server to confirm it.
+  bool Authoritative() const { return authoritative_; }
 
   // Moves a simulated clock on. The real one needs no help.
   void Advance(double seconds) { simulatedElapsed_ += seconds; }
@@ -27,6 +32,7 @@ class DeviceClock {
   double simulatedElapsed_ = 0;
   double steadyStart_ = 0;
   int zoneOffset_ = 0;
+  bool authoritative_ = false;
 };
 
 }  // namespace wuguan

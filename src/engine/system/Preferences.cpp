@@ -1,5 +1,6 @@
 #include "engine/system/Preferences.h"
 
+#include <QFile>
 #include <QSettings>
 
 #include "engine/system/QtText.h"
@@ -12,9 +13,14 @@ QSettings Open() {
   return {ToQt((Runtime::Current().DataFolder() / "Preferences.ini").string()), QSettings::IniFormat};
 }
 
+// The store holds the account's id, so it is the owner's alone, like the saves. A rewrite keeps the mode
+// that the file has.
 bool Flush(QSettings& store) {
   store.sync();
-  return store.status() == QSettings::NoError;
+  if (store.status() != QSettings::NoError) return false;
+  constexpr auto kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+  return !QFile::exists(store.fileName()) || QFile::permissions(store.fileName()) == kOwnerOnly ||
+         QFile::setPermissions(store.fileName(), kOwnerOnly);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/Color.h"
 #include "engine/scene/Node.h"
 
@@ -28,6 +30,20 @@ class Label : public Node {
 
   // The text does not fit its own box or, when it sizes itself, the nearest box around it.
   bool Overflows() const;
+  // The part of the screen that its letters cover: their own box within the label's, less whatever a
+  // clipping box above cuts away. It is cut when a box that does not scroll hides some of the letters, or
+  // when they stand out of what a scrolling box scrolls over, so that no scrolling brings them into view.
+  // None when nothing of it is seen, such as an empty or faded-out text.
+  struct Ink {
+    Rect seen;
+    bool cut = false;
+  };
+  std::optional<Ink> SeenInk() const;
+  // The characters on the last line of a plain text that wraps onto several; 0 when it takes one line.
+  int LastLineLength() const;
 };
+
+// The overlap of two boxes, if they share more than a sliver.
+std::optional<Rect> Overlap(const Rect& a, const Rect& b, float sliver = 0);
 
 }  // namespace wuguan

@@ -33,6 +33,9 @@ constexpr Dependency kDependencies[] = {
     {Kind::RiChangJiFen, Root::ZhanLing, Dot::DailyTaskTreasure},
     {Kind::ZhouChangJiFen, Root::ZhanLing, Dot::WeeklyTaskTreasure},
     {Kind::DiZiJingYan, Root::Disciple, Dot::DiscipleUpdate},
+    {Kind::WuXueDian, Root::Disciple, Dot::DiscipleSkill1},
+    {Kind::WuXueDian, Root::Disciple, Dot::DiscipleSkill2},
+    {Kind::WuXueDian, Root::Disciple, Dot::DiscipleSkill3},
 };
 
 }  // namespace

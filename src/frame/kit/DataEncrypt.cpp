@@ -36,6 +36,42 @@ std::string DataEncrypt::DesEncrypt(std::string_view text) const {
   return encoded;
 }
 
+std::string DataEncrypt::DesEncrypt(std::string_view text, std::string_view earlier,
+                                    std::string_view earlierEncoded) const {
+  const auto padded = [](std::string_view plain) {
+    std::string bytes(plain);
+    const std::size_t padding = kBlock - plain.size() % kBlock;
+    bytes.append(padding, static_cast<char>(padding));
+    return bytes;
+  };
+  const std::string before = padded(earlier);
+  if (earlierEncoded.size() != before.size() * 2) return DesEncrypt(text);
+  std::string bytes = padded(text);
+  std::string encoded(bytes.size() * 2, '\0');
+  const auto upperHex = [](std::string_view digits) {
+    return std::ranges::all_of(digits,
+                               [](char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'); });
+  };
+  for (std::size_t at = 0; at < bytes.size(); at += kBlock) {
+    const std::string_view block = std::string_view(bytes).substr(at, kBlock);
+    const std::string_view kept = earlierEncoded.substr(std::min(at * 2, earlierEncoded.size()), kBlock * 2);
+    if (at < before.size() && block == std::string_view(before).substr(at, kBlock) && upperHex(kept)) {
+      std::ranges::copy(kept, encoded.begin() + static_cast<std::ptrdiff_t>(at * 2));
+      continue;
+    }
+    std::array<char, kBlock> cipher;
+    std::ranges::copy(block, cipher.begin());
+    des_.Encrypt(cipher);
+    char* digit = encoded.data() + at * 2;
+    for (const char c : cipher) {
+      const auto byte = static_cast<unsigned char>(c);
+      *digit++ = kDigits[byte >> 4];
+      *digit++ = kDigits[byte & 15];
+    }
+  }
+  return encoded;
+}
+
 std::string DataEncrypt::DesDecrypt(std::string_view encoded) const {
   std::string plain;
   Decrypt(encoded, plain);

@@ -36,6 +36,7 @@ std::chrono::local_days DateOf(std::string_view time) {
 TimerSystem::TimerSystem() {
   SetTime(static_cast<std::int64_t>(Runtime::Current().Clock().Utc()));
   nowTime_ = startTime_;
+  trusted_ = Runtime::Current().Clock().Authoritative();
   Loop::Current().OnFixedStep(scope_.Life(), [this] { FixedUpdate(); });
 }
 
@@ -51,6 +52,15 @@ std::string TimerSystem::GetTimeStr() { return std::to_string(std::llround(GetTi
 void TimerSystem::SetTime(std::int64_t seconds) {
   startRealtime_ = Runtime::Current().Clock().Realtime();
   startTime_ = static_cast<double>(seconds);
+}
+
+bool TimerSystem::TakeServerTime(std::int64_t seconds) {
+  const double jump = static_cast<double>(seconds) - GetTime();
+  const bool agrees = std::abs(jump) <= kAgreement;
+  if (!agrees) Log::Info("服务器时间与时钟相差{0}秒，待下次确认", std::llround(jump));
+  SetTime(seconds);
+  trusted_ = agrees;
+  return trusted_;
 }
 
 std::chrono::local_seconds TimerSystem::GetDateTime(std::string_view time) {

@@ -35,6 +35,16 @@ class TimerSystem {
   static std::string GetTimeStr();
   void SetTime(std::int64_t seconds);
 
+  // Whether the clock may be believed: what it says is stored, and decides the daily resets. The device's own
+  // clock is believed only where it is authoritative; a server's reading only when it agrees with the clock
+  // as it ran, which is a confirmed reading advanced by real time.
+  bool Trusted() const { return trusted_; }
+  // Sets the clock from a server's reading, as every reading does. A reading that jumps is taken but not
+  // believed until the next one agrees with it. True when the clock is now believed.
+  bool TakeServerTime(std::int64_t seconds);
+  // How far apart two readings may lie and still agree.
+  static constexpr double kAgreement = 300;
+
   // Calendar questions about a stored time, in the device's zone. An empty text stands for now.
   static std::chrono::local_seconds GetDateTime(std::string_view time);
   // How many midnights have passed since `time`; negative when it lies on a later date.
@@ -77,6 +87,7 @@ class TimerSystem {
   double startRealtime_ = 0;
   double nowTime_ = 0;
   int lastId_ = 0;
+  bool trusted_ = false;
   std::vector<Task> tasks_;
   Scope scope_;
 };

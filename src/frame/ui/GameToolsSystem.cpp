@@ -41,6 +41,10 @@ void GameToolsSystem::Tip(PropertyPropertyType lacking, bool isGreen) { AddTip(l
 
 void GameToolsSystem::Tip(std::string_view text, bool isGreen) { AddTip(std::string(text), isGreen); }
 
+void GameToolsSystem::AmountTip(ExcelTextType type, bool isGreen, int amount) {
+  if (auto* tips = PanelDock::GetPanel<TipPanel>()) tips->AddAmountTip(type, isGreen, amount);
+}
+
 void GameToolsSystem::DiscipleTip() {
   if (auto* tips = PanelDock::GetPanel<TipPanel>()) tips->AddDiscipleTip();
 }

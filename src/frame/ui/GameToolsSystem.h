@@ -18,6 +18,8 @@ class GameToolsSystem : public GameQueries {
   // Says that there is not enough of the item.
   static void Tip(PropertyPropertyType lacking, bool isGreen = false);
   static void Tip(std::string_view text, bool isGreen = false);
+  // A change by an amount, such as a stat's: one still waiting to be shown takes the amount into its own.
+  static void AmountTip(ExcelTextType type, bool isGreen, int amount);
   // Says that a trainee has joined.
   static void DiscipleTip();
   // Counts a power up or down to its new value.

@@ -23,7 +23,12 @@ void ChaseEvent::SetAutoChase(bool on) {
   Text_Chase.Text(on ? 1 : 0);
   bounce_.Kill();
   Self().SetScale(on ? kSwollen : 1);
-  Self().SetLook(on ? "green" : "red");
+  Self().SetLook(on ? "green" : able_ ? "red" : "grey");
+}
+
+void ChaseEvent::SetAble(bool able) {
+  able_ = able;
+  if (!autoChase_) Self().SetLook(able ? "red" : "grey");
 }
 
 void ChaseEvent::Update() {

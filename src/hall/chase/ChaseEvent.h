@@ -11,6 +11,8 @@ class ChaseEvent : public UIElement {
   ChaseEvent(Node node, std::function<bool()> click) : UIElement(std::move(node)), click_(std::move(click)) {}
 
   void SetAutoChase(bool on);
+  // Without tokens it wears the grey look of a button that cannot act; a tap still says why.
+  void SetAble(bool able);
 
  private:
   void Awake() override;
@@ -25,6 +27,7 @@ class ChaseEvent : public UIElement {
   float time_ = 0;
   bool clicking_ = false;
   bool autoChase_ = false;
+  bool able_ = true;
 };
 
 }  // namespace wuguan

@@ -70,7 +70,9 @@ bool ChivalricPanel::Hit() {
 }
 
 void ChivalricPanel::ShowTokens() const {
-  Text_RemindedPower.Format(DataManager().GetPropertyNum(PropertyPropertyType::XingXiaLing));
+  const int tokens = DataManager().GetPropertyNum(PropertyPropertyType::XingXiaLing);
+  Text_RemindedPower.Format(tokens);
+  if (button_) button_->SetAble(tokens > 0);
 }
 
 void ChivalricPanel::OpenShop() const {

@@ -32,6 +32,12 @@ bool FacilityShop::Buy(const PropertySheShi& row) {
   return true;
 }
 
+bool FacilityShop::CanBuy(const PropertySheShi& row) {
+  const CopperPrice price = CopperPrice::Of(row);
+  return GetBuildingState(row) == State::NotOwned && HasLastBuilding(row) && price.Unlocked() &&
+         price.Affordable();
+}
+
 bool FacilityShop::BuyAfterAdvert(const PropertySheShi& row) {
   if (GetBuildingState(row) != State::NotOwned) return false;
   CopperPrice::TakeAllCopper();

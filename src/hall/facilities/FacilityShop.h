@@ -16,6 +16,8 @@ class FacilityShop {
   // Both are false, and take nothing, when the level is owned already. Buy also tells the player what is
   // lacking. The advert's reward takes all copper, and does not ask for the earlier level.
   static bool Buy(const PropertySheShi& row);
+  // Buy would go through now.
+  static bool CanBuy(const PropertySheShi& row);
   static bool BuyAfterAdvert(const PropertySheShi& row);
 };
 

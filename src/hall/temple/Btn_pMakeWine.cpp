@@ -19,7 +19,7 @@ void PresentWine(PropertyType wine) {
   if (popup && popup->Data().RewardDetailType == RewardDetailType::ClickToClose)
     stacks = popup->Data().PropertyTypes;
   stacks.push_back(std::move(wine));
-  RewardDetailPanel::Present(std::move(stacks));
+  RewardDetailPanel::Present(std::move(stacks), FixedText("RewardDetailPanel.FromVat"));
 }
 
 }  // namespace

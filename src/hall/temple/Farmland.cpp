@@ -33,7 +33,7 @@ void Farmland::OnTap() {
     PanelDock::OpenPanel<FarmlandSeeAdPanel>();
     return;
   }
-  RewardDetailPanel::Present(plot_.Gather());
+  RewardDetailPanel::Present(plot_.Gather(), FixedText("RewardDetailPanel.FromField"));
   ShowState();
 }
 

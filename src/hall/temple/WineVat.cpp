@@ -59,6 +59,10 @@ bool WineVat::SupplyAndBrew(const PropertyWine& wine) {
     GameToolsSystem::Tip(PropertyPropertyType::YuanBao);
     return false;
   }
+  // The ingots pay for what is missing only; what the bag holds goes into the vat as well.
+  for (const std::string& material : wine.Materials()) {
+    if (DataManager().PropertyEnough(material, 1)) DataManager().DeductProperty(material, 1);
+  }
   NewWine(wine);
   return true;
 }

@@ -3,6 +3,8 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "engine/net/SocketIoFrame.h"
+#include "engine/system/JsonBounds.h"
 #include "engine/system/Text.h"
 #include "online/connection/MSGInfo.h"
 
@@ -50,6 +52,7 @@ std::optional<int> Error(const json& jsonData) {
 
 void ReadLogin(const json& document, ServerReply& reply) {
   const Members members = AnalysisData(document, {"uuid", "data"});
+  reply.Uuid = Text(members.at("uuid"));
   if (reply.Err) return;
   const Members data = AnalysisData(*members.at("data"), {"user"});
   const Members user = AnalysisData(*data.at("user"), {"id", "userId", "username"});
@@ -61,11 +64,13 @@ void ReadMessage(const json& document, ServerReply& reply) {
   const Members members = AnalysisData(document, {"code", "actionId"});
   reply.Code = Integer<int>(members.at("code"));
   reply.ActionId = Integer<int>(members.at("actionId"));
+  if (const auto uuid = document.find("uuid"); uuid != document.end()) reply.Uuid = Text(&*uuid);
 }
 
 std::optional<ServerReply> Read(std::string_view frame, void (*readRest)(const json&, ServerReply&)) {
   auto text = MSGInfo::FromSettings().Open(frame);
-  if (!text) return std::nullopt;
+  if (!text || !JsonBounds{.LongestText = SocketIoFrame::kLongestText}.Admit(*text, "服务器回复"))
+    return std::nullopt;
   const json document = json::parse(*text, nullptr, /*allow_exceptions=*/false);
   try {
     const Members members = AnalysisData(document, {"data", "dateTime"});

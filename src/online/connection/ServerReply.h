@@ -19,12 +19,13 @@ struct ServerReply {
     std::string username;
   };
 
-  std::string Json;              // the decrypted text
-  int64_t DateTime = 0;          // the server's time in milliseconds
-  std::optional<int> Err;        // a ServerError, or a number that we do not know
-  std::optional<Identity> User;  // in every login reply that has no Err
-  int Code = 0;                  // of a message reply
-  int ActionId = 0;              // of a message reply
+  std::string Json;                 // the decrypted text
+  int64_t DateTime = 0;             // the server's time in milliseconds
+  std::optional<int> Err;           // a ServerError, or a number that we do not know
+  std::optional<Identity> User;     // in every login reply that has no Err
+  std::optional<std::string> Uuid;  // that of the request it answers; every login reply has one
+  int Code = 0;                     // of a message reply
+  int ActionId = 0;                 // of a message reply
 
   // Nothing when the frame does not open, or a member that the reply needs is missing or malformed.
   static std::optional<ServerReply> OfLogin(std::string_view frame);

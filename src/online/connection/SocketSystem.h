@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "engine/net/SocketIoClient.h"
+#include "engine/system/RealTimer.h"
 #include "online/connection/MSGModel.h"
+#include "online/connection/RequestLedger.h"
 
 namespace wuguan {
 
@@ -37,11 +39,14 @@ class SocketSystem {
 
   // Whether a request on the present connection is still unanswered. Its reply will set the clock, so
   // whoever runs the game on simulated time lets no time pass meanwhile.
-  bool AwaitingReply() const { return unanswered_ > 0; }
+  bool AwaitingReply() const { return !requests_.Empty(); }
+  // The requests that wait for their answer; a reply that answers none of them is refused.
+  RequestLedger& Requests() { return requests_; }
 
   // Requests. While the connection is not open they send nothing.
   void LoginIn();
   void GetTime();
+  // Sends a framed text as it is. Its answer is not awaited, and so is refused.
   void SendMessage(const std::string& eventName, const std::string& message);
 
   // The save upload, which nothing in the game asks for yet.
@@ -52,19 +57,35 @@ class SocketSystem {
   // `get` they have no values.
   static std::vector<mainData> GetFile(bool containFile, bool get);
 
+  // A login that the server turns away with "log in again" is sent again after this long, by the number of
+  // refusals in a row: a wait that doubles, up to a cap, so that a server that refuses every login is not
+  // flooded with them.
+  static std::chrono::seconds LoginRetryDelay(int refusals);
+  static constexpr std::chrono::seconds kFirstLoginRetry{1};
+  static constexpr std::chrono::seconds kLongestLoginRetry{64};
+
   // The replies, as framed on the wire. One that is refused changes nothing.
   void OnLogin(const std::string& frame);
   void OnMessage(const std::string& frame);
 
  private:
+  // A clock that jumped is asked again this many times in a row at most, so that a server whose every
+  // reading disagrees with the one before is not asked for ever.
+  static constexpr int kMostConfirmations = 3;
+
+  void Send(const char* event, const MSGModel& request);
   void SendOrder(std::optional<std::vector<mainData>> rows);
-  bool Accept(const std::optional<ServerReply>& reply);
-  static void GetTime(int64_t milliseconds);
+  bool Accept(const std::optional<ServerReply>& reply, const std::string& event);
+  void GetTime(int64_t milliseconds);
+  void RetryLogin(int err);
 
   bool connecting_ = true;
   wuguan::SocketState state_ = SocketState::UnConnect;
   wuguan::SocketError error_ = SocketError::ErrorVersion;
-  int unanswered_ = 0;
+  RequestLedger requests_;
+  int confirmations_ = 0;
+  int refusedLogins_ = 0;  // in a row
+  RealTimer loginRetry_;
   SocketIoClient manager_;
 };
 

@@ -7,6 +7,7 @@
 #include "persistence/records/SaveSystemTime.h"
 #include "persistence/seams/RedPoints.h"
 #include "persistence/store/RecordFile.h"
+#include "persistence/store/TableJson.h"
 #include "tables/shop/PropertyZhanLingLevel.h"
 #include "tables/tasks/PropertyDailyTask.h"
 #include "tables/tasks/PropertyGuideTask.h"
@@ -33,6 +34,33 @@ void StartSeason(TaskSave& save) {
   save.ZhanLingReward1.assign(PassLevels(), false);
   save.ZhanLingReward2.assign(PassLevels(), false);
   save.BuyZhanLing = false;
+}
+
+// The rewards of the levels reached that are not claimed: the free ones, and the paid ones if bought.
+void KeepUnclaimed(TaskSave& save) {
+  const auto& levels = PropertyZhanLingLevelManager::Load();
+  const int reached =
+      levels.GetLevel(SaveSystemProperty().LiveProperty().Count(PropertyPropertyType::ZhanLingJiFen)).Level;
+  for (int index = 0; index < reached; ++index) {
+    const PropertyZhanLingLevel* level = levels.At(index);
+    if (!level) break;
+    std::vector<PropertyType> earned;
+    if (index < std::ssize(save.ZhanLingReward1) && !save.ZhanLingReward1[index])
+      earned.emplace_back(level->BasePropertyID(), level->GetBaseCount());
+    if (save.BuyZhanLing && index < std::ssize(save.ZhanLingReward2) && !save.ZhanLingReward2[index]) {
+      earned.emplace_back(level->AddPropertyID1(), level->GetAddCount1());
+      earned.emplace_back(level->AddPropertyID2(), level->GetAddCount2());
+    }
+    for (const PropertyType& stack : earned) {
+      if (stack.IsEmpty()) continue;
+      const auto same = std::ranges::find(save.SeasonLeftovers, stack.PropertyID, &PropertyType::PropertyID);
+      if (same == save.SeasonLeftovers.end()) {
+        save.SeasonLeftovers.push_back(stack);
+      } else {
+        same->Num += stack.Num;
+      }
+    }
+  }
 }
 
 void RefreshPassDot(RedPointTreeDetailType dot) { RedPoints::Refresh(RedPointTreeType::ZhanLing, dot); }
@@ -102,8 +130,17 @@ void SaveSystemTask::SaveTaskMakeWeeklyTasks(TaskSave& save) const {
 void SaveSystemTask::SaveTaskZhanLingExpiryDateDeduct(TaskSave& save) const {
   const int age = TimerSystem::DayOffset(save.ZhanLingStartTime);
   if (age >= 1 && age < TaskSave::kSeasonDays) return;
+  KeepUnclaimed(save);
   StartSeason(save);
   SaveSystemProperty().SavePropertyRemove(PropertyPropertyType::ZhanLingJiFen);
+}
+
+std::vector<PropertyType> SaveSystemTask::SaveTaskTakeSeasonLeftovers() const {
+  TaskSave save = LoadTask();
+  std::vector<PropertyType> leftovers = std::move(save.SeasonLeftovers);
+  save.SeasonLeftovers.clear();
+  if (!leftovers.empty()) SaveTask(save);
+  return leftovers;
 }
 
 int SaveSystemTask::SaveTaskAddTask(Task task) const {

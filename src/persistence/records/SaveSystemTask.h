@@ -7,6 +7,7 @@
 
 #include "persistence/store/SavedField.h"
 #include "persistence/values/Task.h"
+#include "tables/core/PropertyType.h"
 
 namespace wuguan {
 
@@ -24,6 +25,8 @@ struct TaskSave {
   WUGUAN_FIELD(std::vector<bool>, ZhanLingReward2);  // and on the paid track
   WUGUAN_FIELD(bool, BuyZhanLing);
   WUGUAN_FIELD(std::string, ZhanLingStartTime);
+  // What the seasons that have ended had earned and nobody claimed, until the player is handed it.
+  WUGUAN_FIELD(std::vector<PropertyType>, SeasonLeftovers);
   WUGUAN_FIELD(int, WuGuanTaskStage, 1);
   // Absent in the file until the stage's tasks are made; always present in what LoadTask returns.
   WUGUAN_FIELD(std::optional<std::vector<Task>>, WuGuanTask);
@@ -49,7 +52,10 @@ class SaveSystemTask {
   void SaveTaskMakeDailyTasks(TaskSave& save) const;
   void SaveTaskMakeWeeklyTasks(TaskSave& save) const;
   // Starts a new season, and takes the pass points away, unless the current one began 1 to 13 days ago.
+  // A season that ends keeps what it had earned and not paid in SeasonLeftovers.
   void SaveTaskZhanLingExpiryDateDeduct(TaskSave& save) const;
+  // Empties SeasonLeftovers, and gives what it held.
+  std::vector<PropertyType> SaveTaskTakeSeasonLeftovers() const;
 
   // Appends a travel task and returns its TaskSearchID, which is changed if another task has it.
   int SaveTaskAddTask(Task task) const;

@@ -28,4 +28,8 @@ void MainScreenStrips::RefreshToDoList() {
   if (auto* service = Seam<IMainScreenStrips>::Get()) service->RefreshToDoList();
 }
 
+void MainScreenStrips::HandOverSeasonLeftovers() {
+  if (auto* service = Seam<IMainScreenStrips>::Get()) service->HandOverSeasonLeftovers();
+}
+
 }  // namespace wuguan

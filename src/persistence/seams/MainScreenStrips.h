@@ -17,6 +17,8 @@ class IMainScreenStrips {
   virtual void RemoveWuGuanEvent(const WuGuanEvent& event) = 0;
   virtual void RefreshWuGuanTask() = 0;
   virtual void RefreshToDoList() = 0;
+  // A season of the pass has ended with rewards unclaimed: give them, and say so.
+  virtual void HandOverSeasonLeftovers() = 0;
 };
 
 // The calls of IMainScreenStrips; they do nothing while it is unconnected.
@@ -27,6 +29,7 @@ struct MainScreenStrips {
   static void RemoveWuGuanEvent(const WuGuanEvent& event);
   static void RefreshWuGuanTask();
   static void RefreshToDoList();
+  static void HandOverSeasonLeftovers();
 };
 
 }  // namespace wuguan

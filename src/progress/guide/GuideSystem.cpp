@@ -6,6 +6,7 @@
 #include "frame/data/DataManager.h"
 #include "frame/kit/ActionSystem.h"
 #include "frame/ui/PanelDock.h"
+#include "frame/ui/widgets/Ept_GuideHand.h"
 #include "hall/drops/DropSystem.h"
 #include "hall/facilities/MenuPanel.h"
 #include "hall/guests/PeopleSystem.h"
@@ -21,7 +22,41 @@ GuideSystem::GuideSystem() {
   seeGuide_ = save.SeeGuide;
   finishGuide_ = save.FinishGuide;
   Seam<IGuideTriggers>::Connect(*this, scope_.Life());
+  ShowHand();
   OpenTalkIfDue();
+}
+
+void GuideSystem::ShowHand() {
+  if (finishGuide_ || !Stage::Exists()) return;
+  hand_ = Ept_GuideHand::Make([this] { return HandTarget(); }).Self();
+}
+
+Node GuideSystem::HandTarget() const {
+  if (finishGuide_ || !seeGuide_ || PanelDock::GetOpenPanel<GuideTalkingPanel>()) return {};
+  // The most particular first: the buy button of an open detail, the entry in the open page, its tab, the
+  // button that opens the menu.
+  static const std::vector<std::string_view> kNone;
+  static const std::vector<std::string_view> kFacility = {
+      "BuildingDetailPanel/Btn_Buy", "MartialClubPanelBuildings/Ept_Building/Btn_Building",
+      "BuildingPanel/Btn_MartialClubPanel", "MenuPanel/Btn_Building", "Btn_BuildingMenu"};
+  static const std::vector<std::string_view> kManual = {
+      "KongfuDetailPanel/Btn_Buy", "KongfuPanel/Ept_KongfuSell", "MenuPanel/Btn_Kongfu", "Btn_BuildingMenu"};
+  static const std::vector<std::string_view> kGuest = {"Btn_LearnKongfu"};
+  static const std::vector<std::string_view> kMoney = {"Btn_Pile"};
+  const auto& paths = [this]() -> const std::vector<std::string_view>& {
+    switch (guideIndex_) {
+      case GuideTriggers::kBuyFacility: return kFacility;
+      case GuideTriggers::kBuyManual: return kManual;
+      case GuideTriggers::kTeachGuest: return kGuest;
+      case GuideTriggers::kCollectMoney: return kMoney;
+      default: return kNone;
+    }
+  }();
+  const Node root = Stage::Current().Root();
+  for (const std::string_view path : paths) {
+    if (Node target = Ept_GuideHand::FindReachable(root, path)) return target;
+  }
+  return {};
 }
 
 bool GuideSystem::SatisfyTrigger(int step) {
@@ -55,7 +90,14 @@ void GuideSystem::JudgeSatisfyEnd(int step) {
 }
 
 void GuideSystem::OpenTalkIfDue() {
-  if (!finishGuide_ && !seeGuide_ && SatisfyTrigger(guideIndex_)) OpenTalk();
+  if (finishGuide_) return;
+  // A step whose end already holds is passed, talk or no talk: the player may buy the manual before the
+  // machine, or the game may have stopped between a purchase and its step's end.
+  if (seeGuide_ || !SatisfyTrigger(guideIndex_)) {
+    if (SatisfyEnd(guideIndex_)) End();
+    return;
+  }
+  OpenTalk();
 }
 
 void GuideSystem::OpenTalk() {
@@ -67,7 +109,10 @@ void GuideSystem::OpenTalk() {
     return menu->OnClosed([this] { OpenTalkIfDue(); });
   }
   if (const PropertyGuide* step = PropertyGuideManager::Load().Find(guideIndex_)) {
-    PanelDock::OpenPanel<GuideTalkingPanel>(UILevel::Guide, {step->Group(), [this] { TalkClose(); }});
+    // After the welcome each talk is about something below it: the build button, the new machine, the
+    // guest, the coins.
+    PanelDock::OpenPanel<GuideTalkingPanel>(
+        UILevel::Guide, {step->Group(), [this] { TalkClose(); }, guideIndex_ >= GuideTriggers::kBuyFacility});
   }
 }
 
@@ -81,6 +126,7 @@ void GuideSystem::End() {
   seeGuide_ = false;
   ++guideIndex_;
   finishGuide_ = Save();
+  if (finishGuide_) hand_.Destroy();
   if (!finishGuide_) ActionSystem::Instance().EnqueueAllActionPerFrame([this] { OpenTalkIfDue(); });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Node.h"
 #include "hall/guests/GuideTriggers.h"
 
 namespace wuguan {
@@ -8,9 +9,12 @@ namespace wuguan {
 // what the talk asks.
 class GuideSystem final : public IGuideTriggers {
  public:
-  // Takes up the stored step, and opens its talk if that is due.
+  // Takes up the stored step, and opens its talk if that is due, or passes it if its end already holds.
   GuideSystem();
   static GuideSystem& Instance() { return Runtime::State<GuideSystem>(); }
+
+  // What the hand points at now: the next thing to tap for the step whose talk has been read, if any.
+  Node HandTarget() const;
 
   static bool SatisfyTrigger(int step);
   static bool SatisfyEnd(int step);
@@ -23,10 +27,12 @@ class GuideSystem final : public IGuideTriggers {
   void TalkClose();
   void End();
   bool Save() const;
+  void ShowHand();
 
   int guideIndex_ = 1;
   bool seeGuide_ = false;
   bool finishGuide_ = false;
+  Node hand_;
   Scope scope_;
 };
 

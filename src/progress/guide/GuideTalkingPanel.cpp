@@ -10,10 +10,12 @@ REGISTER_SCREEN(GuideTalkingPanel);
 
 void GuideTalkingPanel::OnOpen() {
   const auto rows = PropertyGuideStoryManager::Load().GetPropertyGuideStories(Data().Group);
-  Find("TalkPage").Bind<TalkPage>().Play(TalkPage::LinesOf(rows), 0, [this] {
+  TalkPage& page = Find("TalkPage").Bind<TalkPage>();
+  page.Play(TalkPage::LinesOf(rows), 0, [this] {
     if (Data().TalkClose) Data().TalkClose();
     CloseSelf();
   });
+  if (Data().AtTop) page.PlaceAtTop();
 }
 
 }  // namespace wuguan

@@ -9,6 +9,8 @@ namespace wuguan {
 struct GuideTalkingPanelData {
   std::string Group;  // as the tutorial's table stores it
   std::function<void()> TalkClose;
+  // For a talk about something in the hall, which the words at the foot of the screen would cover.
+  bool AtTop = false;
 };
 
 // One talk of the tutorial. It can be neither skipped nor left.

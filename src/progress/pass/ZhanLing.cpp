@@ -4,6 +4,7 @@
 
 #include "frame/data/DataManager.h"
 #include "frame/kit/TimerSystem.h"
+#include "frame/ui/rewards/RewardDetailPanel.h"
 #include "persistence/SaveSystem.h"
 #include "persistence/seams/RedPoints.h"
 #include "progress/tasks/RewardCells.h"
@@ -113,6 +114,18 @@ ZhanLing::Payout ZhanLing::ClaimLevel(const PropertyZhanLingLevel& level) {
   std::erase_if(stacks, [](const PropertyType& stack) { return stack.IsEmpty(); });
   if (!stacks.empty()) return Pay(std::move(stacks), RedPointTreeDetailType::BuyZhanLing);
   return {{}, SaveSystem().LoadTask().BuyZhanLing ? ExcelTextType::Rewarded : ExcelTextType::NoZhanLing};
+}
+
+}  // namespace wuguan
+
+namespace wuguan {
+
+ZhanLing::Stacks ZhanLing::HandOverLeftovers() {
+  Stacks leftovers = SaveSystem().SaveTaskTakeSeasonLeftovers();
+  if (leftovers.empty()) return leftovers;
+  DataManager().AddProperty(leftovers);
+  RewardDetailPanel::Present(leftovers, RewardDetailType::ClickToClose, FixedText("ZhanLing.SeasonEnd"));
+  return leftovers;
 }
 
 }  // namespace wuguan

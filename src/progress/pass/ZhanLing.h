@@ -45,6 +45,8 @@ class ZhanLing {
   // Raises the points to exactly the next level's. False when the YuanBao are short or there is none.
   static bool BuyLevel();
   static Payout ClaimLevel(const PropertyZhanLingLevel& level);
+  // Gives what ended seasons had earned and not paid, with the popup that says why.
+  static Stacks HandOverLeftovers();
 };
 
 }  // namespace wuguan

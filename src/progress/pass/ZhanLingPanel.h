@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/ui/UIPanel.h"
+#include "frame/ui/PanelKit.h"
 #include "progress/pass/BuyZhanLingPanel.h"
 #include "progress/pass/ZhanLingTaskPage.h"
 
@@ -15,6 +15,8 @@ struct ZhanLingPanelData {
 class ZhanLingPanel : public Panel<ZhanLingPanelData> {
  public:
   using Panel::Panel;
+
+  static constexpr GameFunction kFunction = GameFunction::ZhanLing;
 
   // Brings the open page up to date, if the screen is still there.
   static void Redraw();

@@ -3,16 +3,21 @@
 #include <algorithm>
 #include <ranges>
 
+#include "combat/equipment/EquipmentForge.h"
+#include "combat/forge/Casting.h"
+#include "combat/ladder/DailyLadder.h"
+#include "combat/skills/SkillRoulette.h"
+#include "disciples/growth/DiscipleGrowth.h"
+#include "disciples/master/ZhangMenRules.h"
 #include "disciples/master/ZhangMenSystem.h"
 #include "disciples/roster/DiscipleSystem.h"
 #include "frame/data/DataManager.h"
 #include "frame/data/GameQueries.h"
 #include "frame/kit/TimerSystem.h"
+#include "hall/facilities/FacilityShop.h"
 #include "hall/rangers/RangerSystem.h"
 #include "persistence/SaveSystem.h"
 #include "tables/ExcelSystem.h"
-#include "tables/disciples/PropertyDiZiKongfuJingJie.h"
-#include "tables/disciples/PropertyDiZiKongfuLevel.h"
 #include "tables/equipment/PropertyEquipmentFrom.h"
 #include "tables/facilities/PropertyKungfu.h"
 #include "tables/facilities/PropertySheShiCangJingGe.h"
@@ -40,7 +45,6 @@ using std::ranges::any_of;
 
 constexpr int kOneDrawPrice = 20;
 constexpr int kTenDrawPrice = 180;
-constexpr int kPiecesToForge = 3;
 
 int Owned(Kind kind) { return DataManager().GetPropertyNum(kind); }
 bool Owns(const std::string& itemId) { return DataManager().GetPropertyNum(itemId) > 0; }
@@ -104,18 +108,10 @@ bool TraineesEnough() {
          ExcelSystem::GetConstInt(ConstType::Disciple1To2Target);
 }
 
-bool CanLevelUp(const Disciple& disciple, int) {
-  const auto* level = PropertyDiZiKongfuLevelManager::Load().Find(disciple.Level());
-  return level && Owned(Kind::DiZiJingYan) >= level->GetExp();
-}
+// Not at the top level, which no experience passes.
+bool CanLevelUp(const Disciple& disciple, int) { return DiscipleGrowth::CanBuyLevel(disciple); }
 
-bool CanBreakThrough(const Disciple& disciple, int) {
-  const PropertyWuXing* element = disciple.GetWuXing();
-  // Realms count from 1, so the present one's number is the position of the next.
-  const auto* next = PropertyDiZiKongfuJingJieManager::Load().At(disciple.Realm());
-  return element && next &&
-         DataManager().PropertyEnough(element->StarUpPropertyID(), next->GetLevelUpCount());
-}
+bool CanBreakThrough(const Disciple& disciple, int) { return DiscipleGrowth::CanBuyRealm(disciple); }
 
 bool CanWear(const Disciple& disciple, int slot) {
   const auto kind = static_cast<EquipmentType>(slot);
@@ -124,8 +120,11 @@ bool CanWear(const Disciple& disciple, int slot) {
                 [kind](const auto& piece) { return piece.GetEquipmentType() == kind; });
 }
 
+// The spin of the slot's draw is paid for already, or can be.
 bool CanLearnSkill(const Disciple& disciple, int slot) {
-  return slot < GameQueries::GetSkillPositionNum(disciple.Realm()) && disciple.GetData().Skills[slot].Empty();
+  const DiscipleData& record = disciple.GetData();
+  return slot < GameQueries::GetSkillPositionNum(disciple.Realm()) && record.Skills[slot].Empty() &&
+         (record.SkillRandoms[slot].GetPosition() || Owned(Kind::WuXueDian) >= SkillRoulette::Price());
 }
 
 bool InsightSlotWaits(const Disciple& disciple, int slot) {
@@ -163,25 +162,21 @@ bool LadderRewardWaits() {
   return LadderBeaten(save) && !save.DailyChallengeReward;
 }
 
-bool LadderOpen() { return Owned(Kind::QieCuoLing) > 0 && !LadderBeaten(SaveSystem().LoadFuBen()); }
+// A challenge would start: a full formation, a token, and a level left.
+bool LadderOpen() { return !DailyLadder::ChallengeRefusal(); }
 
 bool HaulWaits() {
   return TimerSystem::GetTime() - SaveSystem().LoadMine().HangUpStartTime > MineSave::kSecondsPerRoll;
 }
 
+// The bag has room for what is queued and one more, and the materials of some piece are owned.
 bool CanCast() {
-  const auto& recipes = PropertyEquipmentFromManager::Load();
-  return any_of(recipes.GetEquipmentList(), [&](const std::string& piece) {
-    std::vector<PropertyType> materials;
-    for (const auto* line : recipes.GetEquipmentFromType(piece)) materials.push_back(line->Stack());
-    return DataManager().PropertyEnough(materials);
-  });
+  return any_of(PropertyEquipmentFromManager::Load().GetEquipmentList(),
+                [](const std::string& piece) { return !Casting::Refusal(piece); });
 }
 
-bool CanForge() {
-  const auto& bag = SaveSystem().LiveProperty().EquipmentTypes;
-  return any_of(bag, [&](const auto& piece) { return std::ranges::count(bag, piece) >= kPiecesToForge; });
-}
+// Three equal pieces that the anvil offers: below the top star, and within the capacity.
+bool CanForge() { return EquipmentForge().CanFill(); }
 
 bool DigLeft() {
   return any_of(SaveSystem().LoadRanger().Rangers(), [](const RangerData& ranger) {
@@ -197,6 +192,11 @@ bool CanBrew(int vat) {
 }
 
 // The build menu.
+
+template <class Facilities>
+bool CanBuild() {
+  return any_of(Facilities::Load().Rows(), [](const auto& row) { return FacilityShop::CanBuy(row); });
+}
 
 template <class Goods, auto kOwned>
 bool CanBuy() {
@@ -262,7 +262,12 @@ const Condition kConditions[] = {
     {Detail::WeeklyTaskTreasure,
      ChestReached<PropertyWeeklyTaskBoxManager, Kind::ZhouChangJiFen, &TaskSave::WeeklyTaskBoxes>},
     {Detail::ZhangMenTalent1, ZhangMenSystem::kSlots, TalentSlotIdle},
-    {Detail::ZhangMenTalentPoint, +[] { return ZhangMenSystem().GetRemindedTalentPoint() > 0; }},
+    // Points that buy nothing are no call to act.
+    {Detail::ZhangMenTalentPoint,
+     +[] {
+       ZhangMenSystem master;
+       return ZhangMenRules(master).CanSpendPoints();
+     }},
     {Detail::YouLiDisciple, TravellerWaits},
     {Detail::Disciple1To2, TraineesEnough},
     {Detail::DiscipleUpdate, 1, CanLevelUp},
@@ -292,10 +297,10 @@ const Condition kConditions[] = {
     {Detail::ZhenYiDrawTen, Has<Kind::YuanBao, kTenDrawPrice>},
     {Detail::WuGuanTask, StageTaskWaits},
     {Detail::MakeWine1, OthersSave::kVats, CanBrew},
-    {Detail::BuyBuilding1, CanBuy<PropertySheShiWuGuanManager, &BuildingSave::Buildings>},
-    {Detail::BuyBuilding2, CanBuy<PropertySheShiSuSheManager, &BuildingSave::Buildings>},
-    {Detail::BuyBuilding3, CanBuy<PropertySheShiZuShiCiManager, &BuildingSave::Buildings>},
-    {Detail::BuyBuilding4, CanBuy<PropertySheShiCangJingGeManager, &BuildingSave::Buildings>},
+    {Detail::BuyBuilding1, CanBuild<PropertySheShiWuGuanManager>},
+    {Detail::BuyBuilding2, CanBuild<PropertySheShiSuSheManager>},
+    {Detail::BuyBuilding3, CanBuild<PropertySheShiZuShiCiManager>},
+    {Detail::BuyBuilding4, CanBuild<PropertySheShiCangJingGeManager>},
     {Detail::BuyKongfu, CanBuy<PropertyKungfuManager, &BuildingSave::KungfuDatas>},
     {Detail::BuyRanger, CanHire},
 };

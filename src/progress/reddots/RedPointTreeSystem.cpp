@@ -1,8 +1,12 @@
 #include "progress/reddots/RedPointTreeSystem.h"
 
+#include "combat/forge/Casting.h"
+#include "disciples/roster/Disciple.h"
 #include "engine/system/Log.h"
 #include "engine/system/Seam.h"
 #include "frame/kit/ActionSystem.h"
+#include "frame/kit/TimerSystem.h"
+#include "persistence/seams/LiveRoster.h"
 #include "progress/reddots/RedPointConditions.h"
 
 namespace wuguan {
@@ -12,7 +16,27 @@ using Search = RedPointTreeTypeSearch;
 
 }  // namespace
 
-RedPointTreeSystem::RedPointTreeSystem() { Seam<IRedPoints>::Connect(*this, scope_.Life()); }
+RedPointTreeSystem::RedPointTreeSystem() {
+  Seam<IRedPoints>::Connect(*this, scope_.Life());
+  TimerSystem::Intance().AddTimeTask(
+      scope_.Life(), [this] { RefreshTimed(); }, kTimedSeconds, PETimeUnit::Second, TimerSystem::kForever);
+}
+
+void RedPointTreeSystem::RefreshTimed() {
+  Refresh(RedPointTreeType::CastSwordMountain, RedPointTreeDetailType::HangUpMine);
+  // Only the slots whose reading has ended since are looked at again.
+  for (const Disciple* disciple : LiveRoster::GetDisciples()) {
+    const std::vector<ZhenyiLearn>& queue = disciple->GetData().ZhenyiLearns;
+    for (int slot = 0; slot < std::min<int>(std::ssize(queue), RedPointConditions::kInsightSlots); ++slot) {
+      if (queue[slot].GetZhenyiLearnType() != ZhenyiLearnType::Finish) continue;
+      const RedPointPath path = Search::GetPath(NthDetail(RedPointTreeDetailType::DiscipleZhenYi1, slot));
+      const RedPointTree* point = GetPoint(path, disciple->ID());
+      if (point && !point->Lit()) Refresh(path, disciple->ID());
+    }
+  }
+  // A piece that is done goes into the bag, which looks after the dots of the equipment.
+  if (const auto cast = Casting::Current(); cast && cast->elapsed > cast->duration) Casting::Queue();
+}
 
 RedPointTree* RedPointTreeSystem::HasPoint(const RedPointPath& path) {
   const auto found = data_.Search.find(Search::GetPathStr(path));

@@ -30,6 +30,9 @@ class RedPointTreeSystem final : public IRedPoints {
   void AddMultPoint(const std::string& id, RedPointTreeType type, RedPointTreeMultType kind) override;
   void RemoveMultPoint(const std::string& id, RedPointTreeType type, RedPointTreeMultType kind) override;
 
+  // Looks after the dots that time lights by itself: a haul in the ore shed, an ended reading, a cast piece.
+  void RefreshTimed();
+
   // The lit shared nodes that have a line in the to-do table, most pressing first.
   std::vector<const RedPointTree*> RedUnderTrees() const;
 
@@ -38,6 +41,9 @@ class RedPointTreeSystem final : public IRedPoints {
   RedPointTree* Require(RedPointTreeType type, const RedPointPath& suffix, const std::string& id);
   void Enqueue(const RedPointPath& path, const std::string& id);
   void Evaluate(const RedPointPath& path, const std::string& id);
+
+  // How often the dots that time lights are looked at, in seconds of the game clock.
+  static constexpr float kTimedSeconds = 2;
 
   RedPointTreeSystemData data_ = RedPointManager::Load();
   // An evaluation reads the state at its turn, so one that is waiting already need not be queued again.

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "tables/plot/PropertyDialogueBg.h"
 #include "tables/plot/PropertyDialogueCharacter.h"
 
 namespace wuguan {
 namespace {
 
 constexpr float kSecondsPerCharacter = 0.05f;
+// Below the money bar, with room for the name plate above the frame.
+constexpr float kTopMargin = 124;
 
 float TypingSeconds(std::string_view words) {
   const auto startsCharacter = [](unsigned char byte) { return (byte & 0xC0) != 0x80; };
@@ -15,6 +18,11 @@ float TypingSeconds(std::string_view words) {
 }
 
 }  // namespace
+
+std::string TalkPage::SceneOf(int placeId) {
+  const PropertyDialogueBg* place = PropertyDialogueBgManager::Load().Find(placeId);
+  return place ? place->Pic() : std::string();
+}
 
 void TalkPage::Awake() {
   for (const char* button : {"Image_FrameBg", "Btn_Next", "Btn_Back"}) OnClick(button, [this] { Next(); });
@@ -42,11 +50,22 @@ void TalkPage::Skip() {
   if (const auto ended = std::exchange(ended_, {})) ended();
 }
 
+void TalkPage::PlaceAtTop() {
+  portraits_ = false;
+  const Node box = Find("Trans_Talk");
+  box.SetPosition({0, Self().Size().y / 2 - kTopMargin - box.Size().y / 2});
+  if (!lines_.empty()) ShowLine();
+}
+
 void TalkPage::ShowLine() {
   const Line& line = lines_[page_];
+  Find("Img_Scene").SetActive(!line.Scene.empty());
+  if (!line.Scene.empty()) Image(Find("Img_Scene")).SetSprite(line.Scene);
   const bool left = line.CharacterID == PropertyDialogueCharacter::kLeftSpeaker;
-  for (const char* name : {"Img_BSL", "Img_NameLeft"}) Find(name).SetActive(left);
-  for (const char* name : {"Img_BSR", "Img_NameRight"}) Find(name).SetActive(!left);
+  Find("Img_BSL").SetActive(left && portraits_);
+  Find("Img_BSR").SetActive(!left && portraits_);
+  Find("Img_NameLeft").SetActive(left);
+  Find("Img_NameRight").SetActive(!left);
   if (const auto* speaker = PropertyDialogueCharacterManager::Load().Find(line.CharacterID)) {
     if (!speaker->Pic().empty()) Image(Find(left ? "Img_BSL" : "Img_BSR")).SetSprite(speaker->Pic());
     Label(Find(left ? "Text_NameLeft" : "Text_NameRight")).SetText(speaker->Character());

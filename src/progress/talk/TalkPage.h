@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "frame/ui/UIElement.h"
@@ -14,6 +16,8 @@ class TalkPage : public UIElement {
   struct Line {
     int CharacterID;
     std::string Words;
+    // A picture that covers the screen behind the line, or empty to let the hall show through.
+    std::string Scene = {};
   };
 
   using UIElement::UIElement;
@@ -21,15 +25,20 @@ class TalkPage : public UIElement {
   template <class Rows>
   static std::vector<Line> LinesOf(const Rows& rows) {
     std::vector<Line> lines;
-    for (const auto* row : rows) lines.push_back({row->GetCharacterID(), row->Dialogue()});
+    for (const auto* row : rows)
+      lines.push_back({row->GetCharacterID(), row->Dialogue(), SceneOf(row->GetDialogueBgID())});
     return lines;
   }
+  // The picture of the place where a line is spoken.
+  static std::string SceneOf(int placeId);
 
   // A page outside the talk is taken as the nearest one.
   void Play(std::vector<Line> lines, int page, std::function<void()> ended,
             std::function<void(int page)> turned = {});
   // Ends the talk as if it had been read.
   void Skip();
+  // Moves the words to the top of the screen, without the portraits, for a talk about what lies below.
+  void PlaceAtTop();
 
  private:
   void Awake() override;
@@ -40,6 +49,7 @@ class TalkPage : public UIElement {
   Label Text_Detail = Find("Text_Detail");
   std::vector<Line> lines_;
   int page_ = 0;
+  bool portraits_ = true;
   std::function<void()> ended_;
   std::function<void(int)> turned_;
   Tween textTween_;

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "combat/forge/CastPanel.h"
+#include "combat/ladder/DailyChallengePanel.h"
 #include "engine/system/Seam.h"
 #include "frame/data/DataManager.h"
+#include "frame/data/GameQueries.h"
 #include "frame/shell/unlocks/UnlockFunctionPanel.h"
 #include "frame/ui/MainScreen.h"
 #include "frame/ui/PanelDock.h"
@@ -11,8 +13,10 @@
 #include "hall/guests/PeopleSystem.h"
 #include "hall/scene/GestureSystem.h"
 #include "persistence/seams/MainScreenStrips.h"
+#include "progress/pass/ZhanLingPanel.h"
 #include "support/SavedGame.h"
 #include "support/ScreenSample.h"
+#include "support/TestDisciple.h"
 
 namespace wuguan {
 namespace {
@@ -96,7 +100,7 @@ TEST_F(MainScreenTest, AttractingHurriesGuestsUntilTheRestWhichEndsDuringPlay) {
   people.NormalTime = 15.5f;
   play.Tap("Btn_AttractGuest");
   play.Wait(0.1);
-  play.Expect("Text_AttractGuest", "74/120");
+  play.Expect("Text_AttractGuest", "74秒");
 
   for (int guest = 0; guest < OthersSave::kNormalGuestLimit; ++guest) SaveSystem().SaveOtherNormalGuestAdd();
   people.RefreshNormalGuestTimer();
@@ -164,6 +168,22 @@ TEST_F(MainScreenTest, TheForgeNamesItsLevelAndItsUnlockStartsMiningOnceOnly) {
   play.Enter();
   EXPECT_EQ(SaveSystem().LoadMine().HangUpStartTime, start);
   EXPECT_TRUE(GestureSystem::Instance().CouldGoCast);
+}
+
+TEST_F(MainScreenTest, ThePassWaitsForItsLevelAndTheLadderForAFullFormation) {
+  EXPECT_FALSE(PanelKit::OpenPanel<ZhanLingPanel>());
+  play.Wait(0.2);
+  play.Expect("TipPanel", "6級");
+  DataManager().AddReputation(1160);
+  EXPECT_TRUE(PanelKit::OpenPanel<ZhanLingPanel>());
+  PanelDock::ClosePanel("ZhanLingPanel");
+
+  EXPECT_FALSE(PanelKit::OpenPanel<DailyChallengePanel>());
+  play.Wait(0.6);
+  play.Expect("TipPanel", "陣容還有空位");
+  play.Absent("DailyChallengePanel");
+  while (!GameQueries::EmbattleFullDisciple()) AddTestDisciple({.level = 20, .embattled = true});
+  EXPECT_TRUE(PanelKit::OpenPanel<DailyChallengePanel>());
 }
 
 }  // namespace

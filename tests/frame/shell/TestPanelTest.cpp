@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/Options.h"
 #include "engine/system/Device.h"
 #include "engine/ui/Sprite.h"
 #include "frame/data/DataManager.h"
@@ -93,15 +94,48 @@ TEST_F(DeveloperPanel, DaysAddUpButWeeksCountFromNow) {
   EXPECT_EQ(SaveSystem().LoadTask().ZhanLingStartTime, SaveSystem().LoadTime().StartTime);
 }
 
-TEST_F(DeveloperPanel, ClearingTheDataLeavesNothingToRestore) {
+TEST_F(DeveloperPanel, ClearingTheDataAsksFirstAndLeavesNothingToRestore) {
   Use("Btn_AddMoney");
   Use("Btn_AddMoney");
   Use("Btn_ClearData");
+  play.Tap("TestPanel/Btn_ClearCancel");
+  EXPECT_FALSE(Loop::Current().Quitting());
+  play.Absent("TestPanel/Ept_ClearConfirm");
+  Use("Btn_ClearData");
+  play.Tap("TestPanel/Btn_ClearConfirm");
   EXPECT_TRUE(Loop::Current().Quitting());
   EXPECT_TRUE(is_empty(play.DataFolder() / "SaveDataPrevious"));
   play.Away(1);
   EXPECT_EQ(DataManager().GetPropertyNum(PropertyPropertyType::TongQian), 0);
   play.Expect("OpeningAnimationPanel");
+}
+
+TEST(DeveloperPanelButton, IsHiddenFromPlayers) {
+  Playtest play({.settings = Settings::Load(ShippedSettings())});
+  play.Away(1);
+  play.Expect("LoadPanel/Btn_MainScene");
+  play.Absent("LoadPanel/Btn_Test");
+}
+
+TEST(SettingPanelLanguage, SwitchesWhatIsShownAndIsKept) {
+  Playtest play;
+  play.Enter();
+  play.Tap("Btn_Setting");
+  play.Expect("SettingPanel/Btn_ChangeLanguage", "改用簡體");
+  play.Tap("SettingPanel/Btn_ChangeLanguage");
+  // The screen's own words, the main screen behind it and a pooled row all change at once.
+  play.Expect("SettingPanel/Btn_ChangeLanguage", "改用繁体");
+  play.Expect("SettingPanel", "音效");
+  play.Expect("Btn_BuildingMenu", "建造");
+  play.Expect("Btn_AttractGuest", "招揽客人");
+  play.Expect("Text_WuGuanTask", "添置武馆设施");
+  play.Expect("Text_HallName", "松风武馆");
+  play.Away(1);
+  EXPECT_EQ(DisplayLanguage(), Language::SimplifiedChinese);
+  play.Enter();
+  play.Tap("Btn_Setting");
+  play.Tap("SettingPanel/Btn_ChangeLanguage");
+  play.Expect("Btn_AttractGuest", "招攬客人");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/system/Text.h"
 #include "frame/kit/Language.h"
 #include "frame/kit/UITextManager.h"
+#include "frame/ui/GameToolsSystem.h"
 #include "frame/ui/PanelDock.h"
 #include "import/TestTranslator.h"
 #include "persistence/SaveSystem.h"
@@ -63,6 +64,30 @@ const Characters& OtherScriptOnly() {
   return DisplayLanguage() == Language::TraditionalChinese ? characters.Simplified : characters.Traditional;
 }
 
+// A line's box is a little taller than its letters, so boxes that share less than this have no letter in
+// common.
+constexpr float kSliver = 4;
+
+struct Lettering {
+  Label label;
+  Rect ink;
+  bool cut;
+  std::string what;
+};
+
+std::vector<Lettering> SeenLettering(const Node& screen) {
+  std::vector<Lettering> seen;
+  for (const Node& node : Playtest::ShownBelow(screen)) {
+    if (!node.Is(Label::kItemClass)) continue;
+    const Label label = node;
+    if (const auto ink = label.SeenInk()) {
+      seen.push_back({label, ink->seen, ink->cut,
+                      fmt::format("{}/{} \"{}\"", label.Parent().Name(), label.Name(), label.GetText())});
+    }
+  }
+  return seen;
+}
+
 void ExpectSoundTexts(const Node& screen) {
   Stage::Current().LayOut();
   for (const Node& node : Playtest::ShownBelow(screen)) {
@@ -71,9 +96,39 @@ void ExpectSoundTexts(const Node& screen) {
     const std::string what = fmt::format("{}/{} {}", label.Parent().Name(), label.Name(), label.Row());
     EXPECT_FALSE(label.Overflows()) << what << " overflows with: " << label.GetText();
     EXPECT_FALSE(!label.Row().empty() && label.GetText().empty()) << what << " was never filled";
+    EXPECT_NE(label.LastLineLength(), 1) << what << " leaves one character alone on its last line: " << label.GetText();
     const std::string text = label.GetText();
     EXPECT_FALSE(std::ranges::any_of(CodePoints(text), [](auto c) { return OtherScriptOnly().contains(c); }))
         << what << " is in the other script: " << text;
+  }
+
+  const Rect edge = Stage::Current().Root().WorldRect();
+  const std::vector<Lettering> texts = SeenLettering(screen);
+  for (auto a = texts.begin(); a != texts.end(); ++a) {
+    const bool inside = a->ink.min.x >= edge.min.x - 1 && a->ink.max.x <= edge.max.x + 1 &&
+                        a->ink.min.y >= edge.min.y - 1 && a->ink.max.y <= edge.max.y + 1;
+    EXPECT_TRUE(inside) << a->what << " is cut by the edge of the screen";
+    EXPECT_FALSE(a->cut) << a->what << " is cut by the edge of its box";
+    for (auto b = std::next(a); b != texts.end(); ++b) {
+      EXPECT_FALSE(Overlap(a->ink, b->ink, kSliver)) << a->what << " and " << b->what << " overlap";
+    }
+  }
+}
+
+// A toast, as long as most, watched on its way up.
+void ExpectToastClearOfTexts(Playtest& play, const Node& screen) {
+  const std::vector<Lettering> texts = SeenLettering(screen);
+  GameToolsSystem::Tip(ExcelTextType::LackEmbattleDisciple);
+  for (int look = 0; look < 6; ++look) {
+    play.Wait(0.15);
+    for (const Node& node : Playtest::ShownBelow(play.Require("TipPanel"))) {
+      if (node.Name() != "Text_Tip") continue;
+      const auto toast = Label(node).SeenInk();
+      if (!toast) continue;
+      for (const Lettering& text : texts) {
+        EXPECT_FALSE(Overlap(toast->seen, text.ink, kSliver)) << "a toast covers " << text.what;
+      }
+    }
   }
 }
 
@@ -98,6 +153,7 @@ TEST_P(EveryScreen, OpensWholeInBothLanguagesAtEverySize) {
       if (const char* folder = std::getenv("WUGUAN_SHOTS")) {
         Stage::Current().SaveScreenshot(std::filesystem::path(folder) / (variant + ".png"));
       }
+      ExpectToastClearOfTexts(play, play.Require(name));
       PanelDock::ClosePanel(name);
       play.Wait(3);
     }

@@ -184,6 +184,22 @@ TEST(Panels, ToastsShowOneAtATimeAndAPowerTipCountsToItsValue) {
 
   FactoryManager::GetTemplateScriptSync<Ept_DiscipleTip>(tips.Find("Ept_Show")).Init();
   EXPECT_THAT(toasts(), testing::ElementsAre("学徒 +1"));
+  test.Run(2);
+
+  // Five quick presses that each raise a stat leave one toast that tells all of it, not five in a row.
+  GameToolsSystem::Tip("先", true);
+  for (int press = 0; press < 5; ++press) {
+    GameToolsSystem::AmountTip(ExcelTextType::WaiUp, true, 12);
+    GameToolsSystem::AmountTip(ExcelTextType::WaiDown, false, 1);
+  }
+  test.Run(0.52);
+  GameToolsSystem::AmountTip(ExcelTextType::WaiUp, true, 3);
+  test.Run(0.3);
+  EXPECT_THAT(toasts(), testing::ElementsAre("先", "外功 +63"));
+  test.Run(0.55);
+  EXPECT_THAT(toasts(), testing::Contains("外功 -5"));
+  test.Run(2);
+  EXPECT_THAT(toasts(), testing::IsEmpty());
 }
 
 TEST(Texts, ANumberPicksAVariantOrBecomesTheArgumentOfTheFirst) {

@@ -11,6 +11,11 @@ constexpr auto kToken = PropertyPropertyType::XingXiaLing;
 
 int Tokens() { return DataManager().GetPropertyNum(kToken); }
 
+std::string ButtonFace(const Playtest& play) {
+  const Sprite* face = Image(play.Require("ChaseEvent/Img_Face")).GetSprite();
+  return face ? face->name : "";
+}
+
 void OpenChase(Playtest& play, int tokens) {
   EnterFurnishedHall(play, 0);
   play.Wait(1);
@@ -25,10 +30,13 @@ TEST(Chase, HoldingSpendsEveryTokenBringsGuestsAndEndsInTheShop) {
   OpenChase(play, 20);
   const int queued = Trans_OutDoorArea::Instance().Length();
   const int copper = DataManager().GetPropertyNum(PropertyPropertyType::TongQian);
+  EXPECT_EQ(ButtonFace(play), "ui_button_red");
   play.Hold("ChaseEvent", 1.2);
   play.Until("LimitBuyPanel");
 
   EXPECT_EQ(Tokens(), 0);
+  // Without tokens the button looks unable to act.
+  EXPECT_EQ(ButtonFace(play), "ui_button_grey");
   EXPECT_THAT(Trans_OutDoorArea::Instance().Length() - queued,
               testing::AllOf(testing::Ge(10), testing::Le(20)));
   EXPECT_GT(DataManager().GetPropertyNum(PropertyPropertyType::TongQian), copper);
@@ -36,6 +44,7 @@ TEST(Chase, HoldingSpendsEveryTokenBringsGuestsAndEndsInTheShop) {
   play.Tap("LimitBuyPanel/Btn_Close");
   play.Wait(5);
   play.Expect("Text_RemindedPower", "3");
+  EXPECT_EQ(ButtonFace(play), "ui_button_red");
 }
 
 TEST(Chase, ClosingWaitsForTheChaseAndStopsTheNext) {

@@ -60,21 +60,29 @@ TEST_F(Temple, ARipePlotYieldsOneStackADrawAndReplantsAtItsBestLevel) {
               ExcelSystem::GetConstInt(ConstType::FarmTime) - Own(4053).GetDuaration() * 60, 1);
 }
 
-TEST_F(Temple, SupplyingPaysForWhatIsMissingAndIsNeverFree) {
+TEST_F(Temple, SupplyingPaysForWhatIsMissingAndUsesUpWhatIsOwned) {
   const DataManager owned;
   const auto materials = Wine().Materials();
   WineVat first(1, "", "", Own(4011));
   for (const int slot : {0, 1}) owned.AddProperty(materials[slot], 1);
+  owned.AddProperty(materials[0], 1);
   EXPECT_FALSE(first.Brew(Wine()));
   EXPECT_FALSE(first.SupplyAndBrew(Wine()));
   owned.AddProperty(YuanBao, 2 * Wine().GetMCostYuanBao());
   EXPECT_TRUE(first.SupplyAndBrew(Wine()));
   EXPECT_EQ(owned.GetPropertyNum(YuanBao), 0);
-  EXPECT_EQ(WineVat::LackMaterialNum(Wine()), 2);
+  // One of each owned material went into the vat; the spare stays in the bag.
+  EXPECT_EQ(owned.GetPropertyNum(materials[0]), 1);
+  EXPECT_EQ(owned.GetPropertyNum(materials[1]), 0);
+  EXPECT_EQ(WineVat::LackMaterialNum(Wine()), 3);
 
-  for (const int slot : {2, 3}) owned.AddProperty(materials[slot], 1);
+  // So three owned of four cannot brew again and again for the price of one.
+  for (const int slot : {1, 2}) owned.AddProperty(materials[slot], 1);
+  owned.AddProperty(YuanBao, Wine().GetMCostYuanBao());
   EXPECT_TRUE(WineVat(2, "", "", Own(4021)).SupplyAndBrew(Wine()));
   EXPECT_EQ(WineVat::LackMaterialNum(Wine()), 4);
+  owned.AddProperty(YuanBao, Wine().GetMCostYuanBao());
+  EXPECT_FALSE(WineVat(3, "", "", Own(4031)).SupplyAndBrew(Wine()));
 
   EXPECT_FALSE(first.MakeWineFinal());
   run.Skip(first.SecondsLeft() + 1);

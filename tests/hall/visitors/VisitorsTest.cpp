@@ -13,6 +13,7 @@
 #include "support/TestDisciple.h"
 #include "support/TestRun.h"
 #include "tables/visitors/PropertySpecialGuest.h"
+#include "tables/visitors/PropertyWuGuanEvent.h"
 
 namespace wuguan {
 namespace {
@@ -168,11 +169,20 @@ TEST_F(Visitors, AChallengeKeepsItsOpponentsIsGoneOnceFoughtAndPaysAVictory) {
   DiscipleSave roster = SaveSystem().LoadDisciple();
   for (DiscipleData& disciple : roster.DiscipleDatas) disciple.Level = 60;
   SaveSystem().SaveDiscipleData(roster);
-  RunScript(play,
-            "away 1\nenter\ntap Ept_EventWuGuanEvent\nexpect Text_EnemyPower " + power + "\ntap Btn_Do");
+  RunScript(play, "away 1\nenter\ntap Ept_EventWuGuanEvent\nexpect Text_EnemyPower " + power);
+  // The troupe that called keeps its name and its leader's face in the battle.
+  const std::string team = play.TextOf("Text_Team");
+  const Sprite* boss = Image(play.Find("Ept_ZhangMenDetail/Img_People")).GetSprite();
+  ASSERT_TRUE(boss);
+  play.Tap("Btn_Do");
+  EXPECT_THAT(team, testing::HasSubstr(play.TextOf("Ept_EnemyHall/Text_HallName")));
+  EXPECT_EQ(Image(play.Find("Ept_EnemyHall/Img_People")).GetSprite(), boss);
   EXPECT_THAT(SaveSystem().LoadEvent().WuGuanEvents, testing::IsEmpty());
   RunScript(play, "until PKFinalInbetweeningPanel\nwait 4");
-  play.Expect("RewardDetailPanel");
+  // Back in the hall, the popup says whose defeat paid for it.
+  const auto* row = PropertyWuGuanEventManager::Load().Find(event.WuGuanEventType);
+  ASSERT_TRUE(row);
+  play.Expect("RewardDetailPanel/Text_Why", row->TeamName());
   EXPECT_TRUE(DataManager().PropertyEnough(event.Rewards));
 }
 

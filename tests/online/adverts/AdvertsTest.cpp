@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 
+#include "engine/system/Preferences.h"
 #include "frame/ui/PanelDock.h"
 #include "online/adverts/ADSystem.h"
 #include "online/adverts/SeeAdPanel.h"
@@ -71,6 +73,34 @@ TEST(Analytics, EventsCountFromTheFirstPlayAndTheirFileStaysBounded) {
   for (int event = 0; event < 2000; ++event) AnalysisSystem::Instance().SendAd(1);
   EXPECT_LE(file_size(folder / AnalyticsLog::kFile), AnalyticsLog::kMaxBytes);
   EXPECT_LE(file_size(folder / AnalyticsLog::kOlderFile), AnalyticsLog::kMaxBytes);
+}
+
+TEST(Analytics, TheFilesThatHoldTheUserIdAreTheOwnersAlone) {
+  using std::filesystem::perms;
+  TestRun run;
+  const std::filesystem::path folder = Runtime::Current().DataFolder();
+  const mode_t umaskBefore = ::umask(022);
+  const auto othersMayRead = [](const std::filesystem::path& file) {
+    return (status(file).permissions() & (perms::group_all | perms::others_all)) != perms::none;
+  };
+
+  // Once new, and once left readable by an older version.
+  for (int pass = 0; pass < 2; ++pass) {
+    ASSERT_TRUE(Preferences::Set("ID", "user-1"));
+    Runtime::State<AnalyticsLog>();
+    AnalysisSystem::InitializeServices();
+    AnalysisSystem::Instance().SendAd(1);
+    EXPECT_FALSE(othersMayRead(folder / "Preferences.ini")) << pass;
+    EXPECT_FALSE(othersMayRead(folder / AnalyticsLog::kFile)) << pass;
+    if (pass == 1) {
+      EXPECT_FALSE(othersMayRead(folder / AnalyticsLog::kOlderFile));
+    }
+    std::ofstream(folder / AnalyticsLog::kOlderFile) << "{}\n";
+    for (const char* name : {"Preferences.ini", AnalyticsLog::kFile, AnalyticsLog::kOlderFile})
+      permissions(folder / name,
+                  perms::owner_read | perms::owner_write | perms::group_read | perms::others_read);
+  }
+  ::umask(umaskBefore);
 }
 
 }  // namespace

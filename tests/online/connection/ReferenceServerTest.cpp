@@ -119,18 +119,42 @@ TEST(ReferenceServerTest, KeepsTryingAClosedPortAndAnswersEachLoginErrorInItsWay
   EXPECT_EQ(server.Lines("login").size(), 3u);
 }
 
+TEST(ReferenceServerTest, ALoginTurnedAwayWaitsLongerEachTimeAndSaysSoOncePerWait) {
+  TestRun run;
+  ReferenceServer server(0, kServerTime, QStringList(100, "79"));
+  SocketSystem socket(server.Url(), kImpatient);
+  ASSERT_TRUE(Until([&] { return server.Lines("login").size() == 1; }));
+  // Logins at 0, 1 and 3 seconds; at once, there were thousands.
+  Platform::ProcessEventsUntil([] { return false; }, 3.5);
+  EXPECT_EQ(server.Lines("login").size(), 3u);
+  EXPECT_EQ(run.log.Count("秒后重试"), 3);
+  EXPECT_EQ(socket.SocketState(), SocketState::ConnectNoLoginIn);
+
+  struct Case {
+    int refusals;
+    int seconds;
+  };
+  for (const auto [refusals, seconds] :
+       {Case{1, 1}, Case{2, 2}, Case{3, 4}, Case{7, 64}, Case{8, 64}, Case{100000, 64}}) {
+    EXPECT_EQ(SocketSystem::LoginRetryDelay(refusals), std::chrono::seconds(seconds)) << refusals;
+  }
+}
+
 TEST(ReferenceServerTest, TakesTheUploadAndDownloadRequests) {
   TestRun run;
   ReferenceServer server(0, kServerTime);
   SocketSystem socket(server.Url());
-  ASSERT_TRUE(Until([&] { return !socket.Connecting(); }));
+  ASSERT_TRUE(Until([&] { return !socket.Connecting() && !socket.AwaitingReply(); }));
+  // The server's time lies years from the device's, so the clock asked once more before it believed it.
+  const std::size_t clockRequests = server.Lines("message").size();
+  EXPECT_EQ(clockRequests, 1u);
   DataManager().AddProperty(PropertyPropertyType::YuanBao, 12);
   socket.UploadProperty();
   socket.UploadFile();
   socket.DownLoadFile();
 
   const auto rows = [&](std::size_t index) {
-    return server.Request("message", index)["data"]["mainDataList"];
+    return server.Request("message", clockRequests + index)["data"]["mainDataList"];
   };
   EXPECT_EQ(rows(0), R"([{"key":"YuanBaoNum","value":"12"},{"key":"Reputation","value":"0"}])"_json);
   EXPECT_EQ(rows(1), R"([{"key":"File","value":null},{"key":"YuanBaoNum","value":null},

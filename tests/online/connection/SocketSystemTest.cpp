@@ -23,6 +23,12 @@ constexpr char kGoodLogin[] =
 
 class SocketSystemTest : public testing::Test {
  protected:
+  // A login and a message are outstanding, so that what refuses a reply is its content.
+  SocketSystemTest() {
+    socket.Requests().Sent("loginBack", "u");
+    socket.Requests().Sent("messageBack", "m");
+  }
+
   bool Untouched() const {
     return socket.Connecting() && socket.SocketState() == SocketState::UnConnect &&
            TimerSystem::GetTime() == TestRun::kStartTime && !SaveSystem().LoadUser().userId;
@@ -70,6 +76,7 @@ TEST_F(SocketSystemTest, ALoginSetsTheWholeSecondAndWritesTheIdentityOnce) {
 
   Json other = Json::parse(kGoodLogin);
   other["data"]["user"] = {{"id", 8}, {"userId", "other"}, {"username", "other"}};
+  socket.Requests().Sent("loginBack", "u");
   socket.OnLogin(secrets.Seal(other.dump()));
   const auto user = SaveSystem().LoadUser();
   EXPECT_EQ(std::tie(user.id, user.userId, user.username), std::tuple(7, "abc", "馆主"));
@@ -120,6 +127,7 @@ TEST_F(SocketSystemTest, AMutatedReplyIsTakenWholeOrNotAtAll) {
     // Signed after the mutation, so that it gets as far as the JSON.
     const std::string json = Mutate(kGoodLogin, random);
     SocketSystem fresh(kNowhere);
+    fresh.Requests().Sent("loginBack", "u");
     fresh.OnMessage(secrets.Seal(json));
     fresh.OnLogin(secrets.Seal(json));
     if (fresh.Connecting()) {

@@ -46,6 +46,16 @@ class GuideTest : public testing::Test {
           absent MenuPanel)");
   }
 
+  void BuyFirstManual() {
+    Do(R"(tap Btn_BuildingMenu
+          tap MenuPanel/Btn_Kongfu
+          tap Ept_KongfuSell
+          tap KongfuDetailPanel/Btn_Buy
+          touch 375 30
+          wait 1)");
+  }
+  std::string Pointed() const { return GuideSystem::Instance().HandTarget().Name(); }
+
   Playtest play{{.tutorial = true}};
 };
 
@@ -89,6 +99,61 @@ TEST_F(GuideTest, OnlyAnUnreadTalkStartsOverAndOnlyAfterARestart) {
   ReadTalk(GuideTriggers::kTeachGuest);
   Do("away 1\nenter\nuntil Btn_LearnKongfu\nabsent GuideTalkingPanel\ntap Btn_LearnKongfu");
   ReadTalk(GuideTriggers::kCollectMoney);
+}
+
+TEST_F(GuideTest, TheHandPointsAtEachButtonInTurnAndNeverAtATalk) {
+  play.Until("GuideTalkingPanel");
+  EXPECT_EQ(Pointed(), "");
+  ReadTalk(GuideTriggers::kWelcome);
+  ReadTalk(GuideTriggers::kBuyFacility);
+  EXPECT_EQ(Pointed(), "Btn_BuildingMenu");
+  // Another page of the menu leads back to the facilities.
+  Do("tap Btn_BuildingMenu\ntap MenuPanel/Btn_Kongfu");
+  EXPECT_EQ(GuideSystem::Instance().HandTarget(), play.Find("MenuPanel/Btn_Building"));
+  Do("tap MenuPanel/Btn_Building\nwait 1");
+  EXPECT_EQ(GuideSystem::Instance().HandTarget(), play.Find("Ept_Building:1/Btn_Building:1"));
+  Do("tap Ept_Building/Btn_Building");
+  EXPECT_EQ(Pointed(), "Btn_Buy");
+  Do("tap BuildingDetailPanel/Btn_Buy");
+  ReadTalk(GuideTriggers::kBuyManual);
+  EXPECT_EQ(Pointed(), "Btn_BuildingMenu");
+  Do("tap Btn_BuildingMenu\nwait 1");
+  EXPECT_EQ(Pointed(), "Btn_Kongfu");
+  Do("tap MenuPanel/Btn_Kongfu\nwait 1");
+  EXPECT_EQ(Pointed(), "Ept_KongfuSell");
+  // Something else on top hides the hand rather than pointing through it.
+  Do("tap MenuPanel/Btn_Close\ntap Btn_Setting\nwait 1");
+  EXPECT_EQ(Pointed(), "");
+}
+
+TEST_F(GuideTest, AManualBoughtFirstOrASaveLeftAtItsStepStillLeadsToTheEnd) {
+  ReadTalk(GuideTriggers::kWelcome);
+  ReadTalk(GuideTriggers::kBuyFacility);
+  BuyFirstManual();
+  EXPECT_EQ(Progress().GuideIndex, GuideTriggers::kBuyFacility);
+  Do("tap Btn_BuildingMenu\nwait 1\ntap Ept_Building/Btn_Building\ntap BuildingDetailPanel/Btn_Buy\nwait 1");
+  EXPECT_EQ(Progress().GuideIndex, GuideTriggers::kTeachGuest);
+
+  // An earlier build left such a hall at the manual's step, unread, for good.
+  OthersSave stalled = Progress();
+  stalled.GuideIndex = GuideTriggers::kBuyManual;
+  stalled.SeeGuide = false;
+  SaveSystem().SaveOthers(stalled);
+  Do("away 1\nenter\nwait 1");
+  EXPECT_EQ(Progress().GuideIndex, GuideTriggers::kTeachGuest);
+  // The same for a step whose talk was read before the game stopped.
+  stalled.GuideIndex = GuideTriggers::kBuyFacility;
+  stalled.SeeGuide = true;
+  SaveSystem().SaveOthers(stalled);
+  Do("away 1\nenter\nwait 1");
+  EXPECT_EQ(Progress().GuideIndex, GuideTriggers::kTeachGuest);
+
+  ReadTalk(GuideTriggers::kTeachGuest);
+  play.Tap("Btn_LearnKongfu");
+  ReadTalk(GuideTriggers::kCollectMoney);
+  Do("tap Btn_Pile\nwait 2");
+  EXPECT_TRUE(Progress().FinishGuide);
+  Do("absent Img_Ring");
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 // The messages that the game formats with one argument; the others get none.
-constexpr std::array<std::string_view, 11> kMessagesWithArgument = {"TipDiscipleWuXing",
+constexpr std::array<std::string_view, 12> kMessagesWithArgument = {"TipDiscipleWuXing",
                                                                     "LackTalentPoint",
                                                                     "Lack",
                                                                     "WaiUp",
@@ -25,7 +25,8 @@ constexpr std::array<std::string_view, 11> kMessagesWithArgument = {"TipDisciple
                                                                     "QingUp",
                                                                     "QingDown",
                                                                     "FavorabilityUp",
-                                                                    "LackReputationWithLevel"};
+                                                                    "LackReputationWithLevel",
+                                                                    "LoginRetry"};
 
 // The numbers of a text's placeholders, or nothing when a brace is neither doubled nor part of {0} to {9}.
 std::optional<std::set<int>> Placeholders(std::string_view text) {

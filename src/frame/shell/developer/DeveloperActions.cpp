@@ -3,8 +3,8 @@
 #include "engine/system/Device.h"
 #include "engine/system/Loop.h"
 #include "frame/data/DataManager.h"
-#include "frame/kit/Language.h"
 #include "frame/kit/TimerSystem.h"
+#include "frame/shell/settings/LanguageSwitch.h"
 #include "frame/ui/Tools.h"
 #include "persistence/SaveSystem.h"
 #include "persistence/store/JsonWriter.h"
@@ -52,10 +52,7 @@ void DeveloperActions::ToWeeksAgo(int weeks) {
   SetStoredClocks(Tools::TimeTransferLong(TimerSystem::GetTimeStr()) - weeks * kWeek);
 }
 
-void DeveloperActions::ChangeLanguage() {
-  SetDisplayLanguage(InDisplayLanguage(Language::TraditionalChinese, Language::SimplifiedChinese));
-  SaveSystem().SaveLanguage(DisplayLanguage());
-}
+void DeveloperActions::ChangeLanguage() { LanguageSwitch::Switch(); }
 
 void DeveloperActions::CopySavesToClipboard() {
   JsonWriter json;

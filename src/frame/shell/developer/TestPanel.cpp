@@ -25,6 +25,8 @@ bool InHall() { return GameManager::Instance().HallReady(); }
 
 REGISTER_SCREEN(TestPanel);
 
+bool TestPanel::Enabled() { return Runtime::Current().Config().Get("developer_panel") == "on"; }
+
 void TestPanel::ButtonAddListener() {
   if (const auto* adverts = Runtime::Find<ADSystem>()) Tog_SeeAd.SetOn(adverts->OpenAd);
   Tog_SeeAd.OnChange([](bool on) {
@@ -63,12 +65,18 @@ void TestPanel::ButtonAddListener() {
     DeveloperActions::ChangeLanguage();
     OnOpen();
   });
-  OnClick("Btn_ClearData", DeveloperActions::ClearDataAndQuit);
+  // The wipe cannot be undone, so it asks first.
+  OnClick("Btn_ClearData", [this] { Ept_ClearConfirm.SetActive(true); });
+  OnClick("Btn_ClearConfirm", DeveloperActions::ClearDataAndQuit);
+  OnClick("Btn_ClearCancel", [this] { Ept_ClearConfirm.SetActive(false); });
   OnClick("Btn_Test", [this] { Test(); });
   OnClick("Btn_Close", [this] { CloseSelf(); });
 }
 
-void TestPanel::OnOpen() { Text_Language.Text(static_cast<int>(DisplayLanguage())); }
+void TestPanel::OnOpen() {
+  Text_Language.Text(static_cast<int>(DisplayLanguage()));
+  Ept_ClearConfirm.SetActive(false);
+}
 
 void TestPanel::OnClickAndClose(std::string_view button, std::function<void()> action) {
   OnClick(button, [this, action = std::move(action)] {

@@ -11,6 +11,8 @@ class TestPanel : public Panel<> {
   using Panel::Panel;
 
   void Test() { CloseSelf(); }
+  // Whether the installation's settings show the panel's button on the title screen.
+  static bool Enabled();
 
  private:
   void ButtonAddListener() override;
@@ -23,6 +25,7 @@ class TestPanel : public Panel<> {
   Toggle Tog_SeeAd = Find("Tog_SeeAd");
   TextField IF_AddProperty = Find("IF_AddProperty");
   MyText Text_Language = Find("Btn_ChangeLanguage/Text_Label");
+  Node Ept_ClearConfirm = Find("Ept_ClearConfirm");
 };
 
 }  // namespace wuguan

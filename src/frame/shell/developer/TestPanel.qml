@@ -52,4 +52,22 @@ Item {
             }
         }
     }
+    Blocker {
+        objectName: "Ept_ClearConfirm"
+        visible: false
+        anchors.fill: parent
+        Backdrop {}
+        Sheet {
+            titleRow: "TestPanel.ClearData"
+            closable: false
+            width: 560; height: 330
+            Paragraph { row: "TestPanel.ClearConfirm"; x: 4; y: 16; width: 480; size: 28 }
+            Row {
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 16 }
+                spacing: 24
+                TextButton { objectName: "Btn_ClearCancel"; row: "Common.Cancel"; width: 220; height: 84; colour: "green" }
+                TextButton { objectName: "Btn_ClearConfirm"; row: "TestPanel.ClearYes"; width: 220; height: 84; colour: "red" }
+            }
+        }
+    }
 }

@@ -4,6 +4,7 @@
 #include "disciples/screens/StoriesAndThingsPanel.h"
 #include "engine/system/Seam.h"
 #include "engine/system/Text.h"
+#include "frame/kit/TimerSystem.h"
 #include "frame/shell/handbook/BookPanel.h"
 #include "frame/shell/main/AttractGuestButton.h"
 #include "frame/shell/main/UIMoneyPanel.h"
@@ -15,6 +16,7 @@
 #include "hall/facilities/MenuPanel.h"
 #include "hall/scene/GestureSystem.h"
 #include "persistence/SaveSystem.h"
+#include "progress/pass/ZhanLing.h"
 #include "progress/pass/ZhanLingPanel.h"
 #include "progress/tasks/WuGuanTaskPanel.h"
 #include "tables/facilities/PropertySceneText.h"
@@ -27,6 +29,7 @@ constexpr int kGuestTalkGroup = 2;
 constexpr float kTalkAwayX = -750;
 constexpr float kTalkSlideSeconds = 0.2f;
 constexpr float kTalkStaySeconds = 1;
+constexpr float kLeftoversDelaySeconds = 1;
 
 // A panel other than the hall's own bars is open over the hall.
 bool PanelOverTheHall() {
@@ -54,7 +57,12 @@ void UIMainPanel::Init() {
   for (const std::string& id : visitors.SpecialGuests) AddSpecialGuest(id);
   for (const WuGuanEvent& event : visitors.WuGuanEvents) AddWuGuanEvent(event);
   RefreshWuGuanTask();
+  // A season may have ended while the game was closed; the hall shows first.
+  TimerSystem::Intance().AddTimeTask(
+      Life(), [this] { HandOverSeasonLeftovers(); }, kLeftoversDelaySeconds);
 }
+
+void UIMainPanel::HandOverSeasonLeftovers() { ZhanLing::HandOverLeftovers(); }
 
 void UIMainPanel::ButtonAddListener() {
   // The hub opens on its conversion page, where the day's trainees wait.

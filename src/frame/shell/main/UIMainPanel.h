@@ -38,6 +38,7 @@ class UIMainPanel : public UIElement, public IMainScreen, public IMainScreenStri
   void RemoveWuGuanEvent(const WuGuanEvent& event) override;
   void RefreshWuGuanTask() override;
   void RefreshToDoList() override { toDoList_.Refresh(); }
+  void HandOverSeasonLeftovers() override;
 
   // By direction.
   const std::vector<Button> ChangePanelButton{Find("Btn_Up"), Find("Btn_Down"), Find("Btn_Left"),

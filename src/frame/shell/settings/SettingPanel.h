@@ -4,7 +4,7 @@
 
 namespace wuguan {
 
-// The two sound switches.
+// The two sound switches and the choice of script.
 class SettingPanel : public Panel<> {
  public:
   using Panel::Panel;
@@ -12,9 +12,11 @@ class SettingPanel : public Panel<> {
  private:
   void ButtonAddListener() override;
   void OnOpen() override;
+  void ShowLanguage();
 
   Toggle Tog_MusicBgm = Find("Tog_MusicBgm");
   Toggle Tog_MusicEffect = Find("Tog_MusicEffect");
+  MyText Text_Language = Find("Btn_ChangeLanguage/Text_Label");
 };
 
 }  // namespace wuguan

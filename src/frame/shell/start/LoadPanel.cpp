@@ -19,6 +19,7 @@ REGISTER_SCREEN(LoadPanel);
 
 void LoadPanel::ButtonAddListener() {
   Btn_MainScene.OnClick([this] { Enter(); });
+  Find("Btn_Test").SetActive(TestPanel::Enabled());
   OnClick("Btn_Test", [] { PanelDock::OpenPanel<TestPanel>(UILevel::Toast); });
   AnalysisSystem::StartCollection();
 }

@@ -28,6 +28,7 @@ Blocker {
     }
     RoundButton {
         objectName: "Btn_Test"
+        visible: false
         glyph: "glyph_tools"
         anchors { right: parent.right; bottom: parent.bottom; margins: 24 }
         width: 76

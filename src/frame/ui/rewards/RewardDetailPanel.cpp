@@ -21,9 +21,14 @@ constexpr float kStaySeconds = 1;
 
 REGISTER_SCREEN(RewardDetailPanel);
 
-RewardDetailPanel* RewardDetailPanel::Present(std::vector<PropertyType> stacks, RewardDetailType type) {
+RewardDetailPanel* RewardDetailPanel::Present(std::vector<PropertyType> stacks, RewardDetailType type,
+                                              std::string why) {
   if (!Stage::Exists()) return nullptr;
-  return PanelDock::OpenPanel<RewardDetailPanel>({{}, std::move(stacks), type});
+  return PanelDock::OpenPanel<RewardDetailPanel>({{}, std::move(stacks), type, std::move(why)});
+}
+
+RewardDetailPanel* RewardDetailPanel::Present(std::vector<PropertyType> stacks, std::string source) {
+  return Present(std::move(stacks), RewardDetailType::ClickToClose, std::move(source));
 }
 
 void RewardDetailPanel::OnInit() { RecycleList = {ClickReward.Content(), ClickRewardLess, FastRewardLess}; }
@@ -49,6 +54,9 @@ void RewardDetailPanel::OnOpen() {
 }
 
 void RewardDetailPanel::ShowSheet() const {
+  const MyText why(Find("Text_Why"));
+  why.SetActive(!Data().Why.empty());
+  why.Text(Data().Why, 0);
   const bool scrolls = Data().PropertyTypes.size() >= kScrollsFrom;
   ClickReward.SetActive(scrolls);
   ClickRewardLess.SetActive(!scrolls);

@@ -15,6 +15,8 @@ enum class RewardDetailType {
 struct RewardDetailPanelData : UIPanelData {
   std::vector<PropertyType> PropertyTypes;
   wuguan::RewardDetailType RewardDetailType = wuguan::RewardDetailType::ClickToClose;
+  // A line above the sheet's items on why they come; none when empty.
+  std::string Why;
 };
 
 // Shows what the player has just received. It grants nothing.
@@ -24,7 +26,10 @@ class RewardDetailPanel : public Panel<RewardDetailPanelData> {
 
   // Opens the popup. Without a stage it does nothing and gives null, so a rule may call it.
   static RewardDetailPanel* Present(std::vector<PropertyType> stacks,
-                                    RewardDetailType type = RewardDetailType::ClickToClose);
+                                    RewardDetailType type = RewardDetailType::ClickToClose,
+                                    std::string why = {});
+  // With a line above the items that says where they come from.
+  static RewardDetailPanel* Present(std::vector<PropertyType> stacks, std::string source);
 
  private:
   void OnInit() override;

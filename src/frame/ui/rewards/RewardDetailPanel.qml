@@ -13,13 +13,22 @@ Item {
         id: sheet
         objectName: "Ept_ClickToClose"
         titleRow: "RewardDetailPanel.Title"
-        width: 680; height: 236 + (many.visible ? many.height : few.height)
+        width: 680; height: 236 + lead + (many.visible ? many.height : few.height)
+        // Room for the line that says why, when there is one.
+        readonly property int lead: why.visible ? why.height + 12 : 0
 
-        Cells { id: few; objectName: "ClickRewardLess"; y: 12; centred: true }
+        Label {
+            id: why
+            objectName: "Text_Why"
+            visible: false
+            y: 4; width: 608; height: 72
+            size: 26; centred: true; wrapMode: Text.Wrap; color: Theme.faded
+        }
+        Cells { id: few; objectName: "ClickRewardLess"; y: 12 + sheet.lead; centred: true }
         ScrollView {
             id: many
             objectName: "ClickReward"
-            y: 12; width: 608; height: 580
+            y: 12 + sheet.lead; width: 608; height: 580
             Cells {}
         }
         TextButton {

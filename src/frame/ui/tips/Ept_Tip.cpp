@@ -10,11 +10,18 @@ constexpr float kRestSeconds = 0.3f;
 
 }  // namespace
 
-void Ept_Tip::Init(std::string_view tip, bool isGreen) {
+void Ept_Tip::Init(std::string_view tip, bool isGreen, float rise) {
   Text_Tip.Format(tip);
   Text_Tip.SetColor(isGreen ? kGoodNewsColor : kBadNewsColor);
-  Show(kRise);
+  Show(rise);
 }
+
+Vec2 Ept_Tip::Measure(std::string_view tip) const {
+  Text_Tip.Format(tip);
+  return Self().Size();
+}
+
+float Ept_Tip::Rise() { return kRise; }
 
 void Ept_Tip::Show(float moveValue) {
   Tween::Sequence(Life())

@@ -12,7 +12,11 @@ class Ept_Tip : public UIElement {
  public:
   using UIElement::UIElement;
 
-  void Init(std::string_view tip, bool isGreen);
+  void Init(std::string_view tip, bool isGreen) { Init(tip, isGreen, Rise()); }
+  void Init(std::string_view tip, bool isGreen, float rise);
+  // The size that it takes with those words.
+  Vec2 Measure(std::string_view tip) const;
+  static float Rise();
 
  protected:
   void Show(float moveValue);

@@ -1,0 +1,98 @@
+#include "playtest/Steward.h"
+
+#include "combat/formation/Formation.h"
+#include "combat/ladder/DailyLadder.h"
+#include "disciples/roster/Disciple.h"
+#include "frame/data/GameQueries.h"
+#include "playtest/StewardKit.h"
+
+namespace wuguan {
+
+using namespace steward;
+
+namespace {
+
+constexpr int kLongestFightSeconds = 120;
+constexpr int kMostBouts = 30;
+
+}  // namespace
+
+void Steward::FollowPlot() {
+  if (std::ssize(DataManager().GetDisciple()) < Formation::InUse().OpenPlaces()) return;
+  if (!hands_.TapInTurn({"UIMainPanel/Btn_Right", "Btn_WuGuanEnemy", "DialogueMessengerPanel/Btn_Open"}))
+    return;
+  play_.Wait(1);
+  hands_.Tap("TalkingPanel/Btn_Skip");
+  Fight();
+}
+
+void Steward::FillFormation() {
+  const Formation formation = Formation::InUse();
+  const std::vector<DiscipleData> candidates = formation.Candidates(0);
+  const int wanted = std::min<int>(formation.OpenPlaces(), candidates.size());
+  const int fielded = GameQueries::GetEmbattleDisciple().size();
+  if (fielded < wanted && hands_.Tap("Btn_Embattle")) {
+    for (int next = fielded + 1; next <= wanted; ++next)
+      hands_.Tap(fmt::format("Ept_SinglePkPeople:{}", next));
+    hands_.Tap("EmbattlePanel/Btn_Return");
+  }
+}
+
+void Steward::Fight() {
+  FillFormation();
+  if (hands_.Tap("PKTeamPanel/Btn_Start") || hands_.Tap("ZhangMenBattleChoicePanel/Btn_Battle")) WatchFight();
+}
+
+void Steward::WatchFight() {
+  for (int second = 0; second < kLongestFightSeconds && !play_.Find("PKFinalInbetweeningPanel"); ++second) {
+    if (!hands_.Tap("PKPanel/Btn_NextRound")) play_.Wait(1);
+  }
+  play_.Wait(1);
+}
+
+void Steward::MeetChallenger() {
+  if (!StageAsks(TaskType::WuGuanEventSuccess)) return;
+  if (hands_.TapInTurn({"Ept_EventWuGuanEvent", "EventWuGuanEventPanel/Btn_Do"})) WatchFight();
+}
+
+void Steward::ClimbLadder() {
+  // Only a lost bout costs a token, so the climb goes on until the tokens or the levels run out.
+  // The ladder opens only for a full formation, which the disciples' screen fills.
+  if (!GameQueries::EmbattleFullDisciple() && DailyLadder::Tokens() > 0 && !DailyLadder::Cleared() &&
+      hands_.Tap("Btn_StoriesAndThings")) {
+    FillFormation();
+    ReturnToMainHall();
+  }
+  for (int bout = 0; bout < kMostBouts && !DailyLadder::ChallengeRefusal(); ++bout) {
+    ReturnToMainHall();
+    if (!hands_.TapInTurn({"Btn_InsideDoor", "TownPanel/Btn_DailyChallenge"})) return;
+    // The ladder wants every place of the formation taken.
+    FillFormation();
+    if (!hands_.Tap("DailyChallengePanel/Btn_Challenge")) return;
+    if (play_.Find("DailyChallengeBuffPanel")) {
+      hands_.TapInTurn({"Ept_DailyChallengeBuff1/Btn_Click", "DailyChallengeBuffPanel/Btn_Choice"});
+      continue;
+    }
+    WatchFight();
+  }
+  if (DailyLadder::Cleared() && !DailyLadder::FinalRewardClaimed()) {
+    ReturnToMainHall();
+    hands_.TapInTurn({"Btn_InsideDoor", "TownPanel/Btn_DailyChallenge", "DailyChallengePanel/Btn_Reward",
+                      "DailyChallengeRewardPanel/Btn_Reward"});
+  }
+}
+
+void Steward::WelcomeTravellers() {
+  if (DataManager().GetDisciple().empty() || !hands_.Tap("UIMainPanel/Btn_Right")) return;
+  for (int place = DataManager().GetDisciple().size(); place > 0; --place) {
+    if (!hands_.Tap(fmt::format("YouLiDisciple:{}/Btn_Click", place))) continue;
+    if (hands_.Tap("YouLiPanel/Btn_Battle")) {
+      Fight();
+    } else if (!hands_.Tap("YouLiPanel/Btn_QiYu")) {
+      hands_.Tap("YouLiPanel/Btn_Task");
+    }
+    hands_.BackToHall();
+  }
+}
+
+}  // namespace wuguan
