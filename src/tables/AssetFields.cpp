@@ -1,6 +1,8 @@
 #include "tables/AssetFields.h"
 
+#include <cstdint>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "engine/system/JsonBounds.h"
 #include "tables/SheetError.h"
@@ -8,6 +10,28 @@
 namespace wuguan {
 
 using Json = nlohmann::ordered_json;
+
+namespace {
+
+// The JSON library converts any number to an int, even one that no int can hold.
+int IntOf(const Json& value) {
+  if (!value.is_number_integer() ||
+      !(value.is_number_unsigned() ? std::in_range<int>(value.get<std::uint64_t>())
+                                   : std::in_range<int>(value.get<std::int64_t>()))) {
+    throw SheetError(0, "", "an index that is no 32-bit integer");
+  }
+  return value.get<int>();
+}
+
+void ReadInto(const Json& value, int& number) { number = IntOf(value); }
+void ReadInto(const Json& value, std::vector<int>& numbers) {
+  if (!value.is_array()) throw SheetError(0, "", "a list that is no array");
+  numbers.clear();
+  for (const Json& entry : value) numbers.push_back(IntOf(entry));
+}
+void ReadInto(const Json& value, std::vector<std::string>& texts) { value.get_to(texts); }
+
+}  // namespace
 
 void AssetFields::Map(const char* name, RowIndex& index) {
   if (way_ == Way::Read) {
@@ -47,7 +71,7 @@ void AssetFields::Map(const char* name, TextPairs& pairs) {
 template <class Value>
 void AssetFields::MapPlain(const char* name, Value& value) {
   if (way_ == Way::Read) {
-    Read(name).get_to(value);
+    ReadInto(Read(name), value);
   } else {
     Write(name, value);
   }
@@ -71,7 +95,7 @@ Json AssetFields::Read(const char* name) const {
 }
 
 int AssetFields::Position(const Json& value) const {
-  const int position = value.get<int>();
+  const int position = IntOf(value);
   if (position < 0 || position >= rows_) throw SheetError(0, "", "an index names a row that the asset lacks");
   return position;
 }

@@ -32,9 +32,12 @@ class FullHall {
     if (frames_++ % kFramesBetweenTaps == 0) {
       Trans_OutDoorArea& queue = Trans_OutDoorArea::Instance();
       queue.AddPeople(std::max(0, queued_ - queue.Length()));
-      TeachWaitingGuests();
-      DropSystem::Instance().RecycleAllBtnMoney(2);
-      DropSystem::Instance().RecycleAllBtnGarbage(1);
+      // The player's taps of this frame, which the game keeps as one piece of work, as it keeps a touch.
+      Guarded([] {
+        TeachWaitingGuests();
+        DropSystem::Instance().RecycleAllBtnMoney(2);
+        DropSystem::Instance().RecycleAllBtnGarbage(1);
+      });
     }
     Loop::Current().Step(Loop::kFixedStep);
   }
@@ -61,7 +64,7 @@ void MeasureFrames(benchmark::State& state, Frame frame) {
   state.counters["times_real_time"] = {Loop::kFixedStep, benchmark::Counter::kIsIterationInvariantRate};
 }
 
-// Budget: under 1 ms at the 99th percentile, and 500 times real time or more. Saving is included.
+// Budget: under 1 ms at the 99th percentile, and 1,000 times real time or more. Saving is included.
 void FullHallFrame(benchmark::State& state) {
   FullHall hall;
   MeasureFrames(state, [&] { hall.Step(); });

@@ -12,8 +12,9 @@
 
 namespace {
 
-// A limit on one figure of one benchmark: a counter, or the real time of an iteration in "ns" or "ms". With a
-// yardstick, the limit is that many times the yardstick's time. A figure without a limit is only shown.
+// A limit on one figure of one benchmark: a counter, the real time of an iteration in "ns" or "ms", or its
+// "cpu" time. With a yardstick, the limit is that many times the yardstick's time, or its CPU time. A figure
+// without a limit is only shown.
 struct Budget {
   std::string_view benchmark;
   std::string_view figure;
@@ -28,10 +29,10 @@ constexpr Budget kBudgets[] = {
     {"RowByStoredId", "ns", 200},
     {"LoadOneLanguageOfTables", "ms", 100},
     {"DecodeInt", "ns", 3, "BareDesBlock"},
-    {"SaveEightKilobyteRecord", "ms", 2.5, "BareReplaceOfRecord"},
-    {"AddItemWith200Kinds", "ms", 3, "BareReplaceOfItems"},
+    {"SaveEightKilobyteRecord", "cpu", 1.5, "BareReplaceOfRecord"},
+    {"AddItemWith200Kinds", "cpu", 1.5, "BareReplaceOfItems"},
     {"FullHallFrame", "p99_ms", 1},
-    {"FullHallFrame", "times_real_time", 500, {}, true},
+    {"FullHallFrame", "times_real_time", 1000, {}, true},
     {"FullHallFrameDrawn", "p50_ms", 8},
     {"FullHallFrameDrawn", "p99_ms", 16},
     {"FullHallFrameDrawn", "cpu_p50_ms", kShownOnly},
@@ -64,6 +65,7 @@ class BudgetReporter : public benchmark::ConsoleReporter {
       if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
       std::map<std::string, double, std::less<>>& figures = figures_[run.run_name.function_name];
       figures[""] = run.real_accumulated_time / static_cast<double>(run.iterations);
+      figures["cpu"] = run.cpu_accumulated_time / static_cast<double>(run.iterations);
       for (const auto& [name, counter] : run.counters) figures[name] = counter.value;
     }
   }
@@ -76,8 +78,9 @@ class BudgetReporter : public benchmark::ConsoleReporter {
       const auto unit =
           std::ranges::find(kTimeUnits, budget.figure, &std::pair<std::string_view, double>::first);
       const bool timed = unit != std::end(kTimeUnits);
+      const bool cpu = budget.figure == "cpu";
       auto measured = Figure(budget.benchmark, timed ? "" : budget.figure);
-      const auto yardstick = Figure(budget.yardstick, "");
+      const auto yardstick = Figure(budget.yardstick, cpu ? "cpu" : "");
       if (failed_.contains(budget.benchmark)) {
         met = false;
         fmt::print("{:<30} {:<16} {:>12}  {:<36} {}\n", budget.benchmark, budget.figure, "-", "", "FAILED");

@@ -15,11 +15,11 @@
 #include "online/patch/VersionInfo.h"
 #include "persistence/SaveSystem.h"
 #include "persistence/store/KXSaveGame.h"
-#include "persistence/store/RecordFile.h"
+#include "persistence/store/RecordJson.h"
 #include "persistence/store/TableJson.h"
 #include "support/TestRun.h"
-#include "tables/AssetFields.h"
-#include "tables/SheetError.h"
+#include "tables/AllTables.h"
+#include "tables/IProperty.h"
 #include "tables/core/PropertyConst.h"
 
 namespace wuguan {
@@ -27,8 +27,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Deep enough to exhaust the stack of any reader that recurses.
-std::string Nested(int depth = 100'000) { return std::string(depth, '[') + std::string(depth, ']'); }
+// An object holding an array nested deep enough to exhaust the stack, then a member more: the JSON library
+// itself once ran out of stack on this.
+std::string Nested(int depth = 100'000) {
+  return R"({"a":)" + std::string(depth, '[') + std::string(depth, ']') + R"(,"b":1})";
+}
+
+// How many record files have been set aside as damaged.
+std::ptrdiff_t SetAside(const TestRun& run) {
+  const fs::path folder = run.data.Path() / "SaveDataDamaged";
+  return fs::exists(folder) ? std::distance(fs::directory_iterator(folder), {}) : 0;
+}
 
 bool Throws(const std::function<void()>& read) {
   try {
@@ -60,12 +69,16 @@ TEST(BoundedReaders, RefuseTextNestedTooDeepOrTooLongAndSaySo) {
        },
        "{}"},
       {"save record",
-       [](const std::string& inside) {
-         return Throws([&] { ReadRecordJson<OthersSave>(R"({"ZhenYiShops":)" + inside + "}"); });
+       [&](const std::string& inside) {
+         KXSaveGame::SaveJson("SaveData/Others", R"({"ZhenYiShops":)" + inside + "}");
+         const auto before = SetAside(run);
+         SaveSystem().LoadOthers();
+         return SetAside(run) > before;
        },
        "[]"},
-      {"table asset", [](const std::string& inside) { return Throws([&] { AssetFields::Parse(inside); }); },
-       "[]"},
+      {"table asset",
+       [](const std::string& text) { return Throws([&] { MakeAllTables().front()->ReadAsset(text); }); },
+       std::string(*Runtime::Current().Assets().Read(MakeAllTables().front()->AssetPath(DisplayLanguage())))},
       {"version file",
        [](const std::string& inside) {
          return !VersionInfo::Parse(R"({"v":"1.1.0.1","data":)" + inside + "}");
@@ -112,47 +125,41 @@ TEST(BoundedReaders, ARecordHoldingAValueOutOfRangeIsSetAside) {
   TestRun run;
   const SaveSystem saves;
   const std::string copper = DataEncryptManager::StringEncoder(0);
+  const auto stock = [&](const std::string& count) {
+    return fmt::format(R"({{"PropertyDatas":{{"{}":"{}"}}}})", copper,
+                       DataEncryptManager::StringEncoder(count));
+  };
   struct Tampering {
     const char* record;
     std::string sound, tampered;
+    std::function<std::string()> load;
   };
+  const auto json = [](const auto& record) { return ToJson(record); };
   const std::vector<Tampering> cases = {
-      {"Others", R"({"NormalGuestNum":12})", R"({"NormalGuestNum":-2147483648})"},
-      {"Others", R"({"AttractGuest":3})", R"({"AttractGuest":-1})"},
-      {"Property",
-       fmt::format(R"({{"PropertyDatas":{{"{}":"{}"}}}})", copper, DataEncryptManager::StringEncoder(50)),
-       fmt::format(R"({{"PropertyDatas":{{"{}":"{}"}}}})", copper,
-                   DataEncryptManager::StringEncoder("lots"))},
-      {"Property",
-       fmt::format(R"({{"PropertyDatas":{{"{}":"{}"}}}})", copper, DataEncryptManager::StringEncoder(50)),
-       fmt::format(R"({{"PropertyDatas":{{"{}":"{}"}}}})", copper,
-                   DataEncryptManager::StringEncoder("1e30"))},
-      {"Mine", R"({"HangUpStartTime":1799056800.0})", R"({"HangUpStartTime":-1e300})"},
-      {"Disciple", R"({"FristDiscipleNum":2})", R"({"FristDiscipleNum":-7})"},
-      {"Event", R"({"WuShiTime":1})", R"({"WuShiTime":-2147483648})"},
+      // Once reached a float-to-int conversion when the guest clock was set.
+      {"Others", R"({"NormalGuestNum":12})", R"({"NormalGuestNum":-2147483648})",
+       [&] { return json(saves.LoadOthers()); }},
+      {"Others", R"({"AttractGuest":3})", R"({"AttractGuest":-1})", [&] { return json(saves.LoadOthers()); }},
+      // Would have read as -99999999 copper.
+      {"Property", stock("50"), stock("lots"), [&] { return json(saves.LoadProperty()); }},
+      {"Property", stock("50"), stock("1e30"), [&] { return json(saves.LoadProperty()); }},
+      {"Mine", R"({"HangUpStartTime":1799056800.0})", R"({"HangUpStartTime":-1e300})",
+       [&] { return json(saves.LoadMine()); }},
+      {"Disciple", R"({"FristDiscipleNum":2})", R"({"FristDiscipleNum":-7})",
+       [&] { return json(saves.LoadDisciple()); }},
+      {"Event", R"({"WuShiTime":1})", R"({"WuShiTime":-2147483648})",
+       [&] { return json(saves.LoadEvent()); }},
   };
   for (const Tampering& tampering : cases) {
     SCOPED_TRACE(tampering.tampered);
     const std::string file = std::string("SaveData/") + tampering.record;
     KXSaveGame::SaveJson(file, tampering.sound);
+    const std::string sound = tampering.load();
     KXSaveGame::SaveJson(file, tampering.tampered);
-    const fs::path damaged = run.data.Path() / "SaveDataDamaged";
-    const auto asideBefore = fs::exists(damaged) ? std::distance(fs::directory_iterator(damaged), {}) : 0;
-    std::string loaded;
-    EXPECT_TRUE(KXSaveGame::LoadJson(file, [&](std::string_view json) {
-      if (tampering.record == std::string("Others")) ReadRecordJson<OthersSave>(json);
-      if (tampering.record == std::string("Property")) ReadRecordJson<PropertySave>(json);
-      if (tampering.record == std::string("Mine")) ReadRecordJson<MineSave>(json);
-      if (tampering.record == std::string("Disciple")) ReadRecordJson<DiscipleSave>(json);
-      if (tampering.record == std::string("Event")) ReadRecordJson<EventSave>(json);
-      loaded = json;
-    }));
-    EXPECT_EQ(loaded, tampering.sound);
-    EXPECT_EQ(std::distance(fs::directory_iterator(damaged), {}), asideBefore + 1);
+    const auto asideBefore = SetAside(run);
+    EXPECT_EQ(tampering.load(), sound);
+    EXPECT_EQ(SetAside(run), asideBefore + 1);
   }
-  // Through the facade: the guest count that once reached a float-to-int conversion.
-  KXSaveGame::SaveJson("SaveData/Others", R"({"NormalGuestNum":-2147483648})");
-  EXPECT_EQ(saves.LoadOthers().NormalGuestNum, 0);
 }
 
 std::string Bytes(const fs::path& file) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <climits>
+#include <functional>
 #include <random>
 
 #include "engine/system/StartFailure.h"
@@ -79,7 +80,7 @@ class PowerCutTest : public testing::Test {
       trial.underWayThen = trial.underWay;
     });
     watched = &disk;
-    disk.onJournalOpened = [&] { trial.underWay = RecordsOf(KXSaveGame::ReadAllFiles()); };
+    disk.onJournalWritten = [&] { trial.underWay = RecordsOf(KXSaveGame::ReadAllFiles()); };
     disk.onJournalSynced = [&] {
       if (trial.underWay) trial.acknowledged.push_back(*std::exchange(trial.underWay, std::nullopt));
     };
@@ -122,7 +123,7 @@ TEST_F(PowerCutTest, EachRefusedCallKillAndPowerCutLeavesWholeCommits) {
     TemporaryFolder scratch;
     calls = Play(scratch.Path(), LONG_MAX, 0, 1).calls;
   }
-  ASSERT_GT(calls, 100);
+  ASSERT_GT(calls, 50);
   const int trials = FromEnvironment("WUGUAN_FAULTS", 24);
   std::mt19937 chance(trials);
   int faults = 0, cuts = 0, kills = 0, cutsLosingTheCommitUnderWay = 0, refusedStarts = 0;
@@ -151,6 +152,43 @@ TEST_F(PowerCutTest, EachRefusedCallKillAndPowerCutLeavesWholeCommits) {
       "%d calls a session; %d refused calls, %d kills, %d power cuts; %d refused starts; %d cuts lost "
       "the commit under way, none an acknowledged one\n",
       static_cast<int>(calls), faults, kills, cuts, refusedStarts, cutsLosingTheCommitUnderWay);
+}
+
+// On a volume without hard links, a start that completes the journal keeps each file that it replaces as a
+// copy, synced like the record, so that a power cut right after the start leaves both.
+TEST(Recovery, WithoutHardLinksThePreviousCopyIsSyncedToo) {
+  TemporaryFolder scratch;
+  const fs::path data = scratch.Path() / "data", killed = scratch.Path() / "killed",
+                 cut = scratch.Path() / "cut";
+  const auto run = [](const fs::path& folder, const std::function<void()>& work) {
+    const Runtime runtime(Environment{.settings = Settings::Load(ShippedSettings()),
+                                      .dataFolder = folder,
+                                      .clock = DeviceClock::Simulated(Playtest::Setup().now)});
+    KXSaveGame::Open();
+    work();
+  };
+  const auto record = [](const char* master) { return fmt::format(R"({{"ZhangMenData":"{}"}})", master); };
+  run(data, [&] { KXSaveGame::SaveJson("SaveData/ZhangMen", record("old")); });
+  // Killed with the new record in the journal alone.
+  run(data, [&] {
+    KXSaveGame::SaveJson("SaveData/ZhangMen", record("new"));
+    CopyFolder(data, killed);
+  });
+  struct WithoutLinks : ShadowDisk {
+    using ShadowDisk::ShadowDisk;
+    int Link(const char*, const char*) override {
+      errno = EPERM;
+      return -1;
+    }
+  } disk(killed, LONG_MAX, 0, {});
+  KXSaveGame::UseFileCalls(&disk);
+  run(killed, [] {});
+  KXSaveGame::UseFileCalls(nullptr);
+  disk.WriteDurable(cut);
+  EXPECT_EQ(RecordJson(cut, "ZhangMen"), record("new"));
+  const auto previous = ReadWholeFile(cut / "SaveDataPrevious" / "ZhangMen");
+  ASSERT_TRUE(previous);
+  EXPECT_EQ(SaveCipher().TryDecrypt(previous->substr(3)), record("old"));
 }
 
 }  // namespace

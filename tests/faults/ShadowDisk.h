@@ -59,8 +59,8 @@ class ShadowDisk : public FileCalls {
     }
   }
 
-  // Runs whenever a commit starts, and when the journal is synced.
-  std::function<void()> onJournalOpened, onJournalSynced;
+  // Run when the journal is written to, as a commit does first, and when it is synced.
+  std::function<void()> onJournalWritten, onJournalSynced;
 
   int Create(const char* path) override {
     if (Due()) return -1;
@@ -73,7 +73,6 @@ class ShadowDisk : public FileCalls {
     const int file = FileCalls::Extend(path, length);
     if (file < 0) return file;
     Opened(file, path)->data.resize(static_cast<std::size_t>(length));
-    if (path == journal_ && onJournalOpened) onJournalOpened();
     return file;
   }
   int OpenToSync(const char* path) override {
@@ -83,6 +82,7 @@ class ShadowDisk : public FileCalls {
     return file;
   }
   std::ptrdiff_t Write(int file, std::string_view bytes) override {
+    if (open_.at(file) == journal_ && onJournalWritten) onJournalWritten();
     if (Due()) return -1;
     const std::ptrdiff_t written = FileCalls::Write(file, bytes);
     if (written > 0) NodeOf(file).data.append(bytes.substr(0, static_cast<std::size_t>(written)));

@@ -65,8 +65,10 @@ class KXSaveGameTest : public testing::Test {
   SaveSystemSetting settings;
 };
 
+// The files are written out when the journal is full and at the end of a run.
 TEST_F(KXSaveGameTest, AFirstLoadLeavesTheDefaultsAsAMarkAndCipherText) {
   EXPECT_TRUE(settings.LoadSetting().MusicBgm);
+  run.Restart();
   EXPECT_EQ(ReadWholeFile(Path("SaveData/Setting")),
             "\xEF\xBB\xBF" + DataEncryptManager::StringEncoder(R"({"MusicBgm":true,"MusicEffect":true})"));
 
@@ -138,6 +140,37 @@ TEST_F(KXSaveGameTest, RefusedSavesAreTriedLessAndLessOftenWithALineForEachChang
   EXPECT_EQ(master.LoadZhangMenData(), std::to_string(kFramesAMinute - 1));
 }
 
+// Whatever stands where a record's files go and is not a file, or a file where a folder goes, blocks nothing:
+// it is moved to the damaged files, and the record is written and read as usual.
+TEST_F(KXSaveGameTest, LeftoversWhereARecordsFilesGoAreMovedAside) {
+  const struct {
+    const char* path;
+    bool folder;
+  } leftovers[] = {{"SaveDataPrevious/ZhangMen", true},
+                   {"SaveDataPrevious/ZhangMen.new", true},
+                   {"SaveData.journal", true},
+                   {"SaveData/ZhangMen", true},
+                   {"SaveDataPrevious", false}};
+  for (const auto& [path, folder] : leftovers) {
+    SCOPED_TRACE(path);
+    master.SaveZhangMenData("before");
+    run.Restart();
+    fs::remove_all(Path(path));
+    if (folder) {
+      fs::create_directories(Path(path) / "inside");
+    } else {
+      Overwrite(path, "left over");
+    }
+    run.Restart();
+    master.SaveZhangMenData("after");
+    run.Restart();
+    EXPECT_EQ(master.LoadZhangMenData(), "after");
+    EXPECT_TRUE(fs::is_regular_file(Path("SaveData/ZhangMen")));
+    EXPECT_TRUE(fs::exists(Path("SaveDataDamaged") / (fs::path(path).filename().string() + ".1")));
+    fs::remove_all(Path("SaveDataDamaged"));
+  }
+}
+
 TEST_F(KXSaveGameTest, AFileSizeLimitRefusesTheSave) {
   master.SaveZhangMenData("old");
   rlimit usual{};
@@ -157,6 +190,7 @@ TEST_F(KXSaveGameTest, ADamagedFileIsSetAsideAndThePreviousCopyTakesItsPlace) {
   for (const std::string& damage : damages) {
     master.SaveZhangMenData("earlier");
     master.SaveZhangMenData("latest");
+    run.Restart();
     Overwrite("SaveData/ZhangMen", damage);
     run.Restart();
     EXPECT_EQ(master.LoadZhangMenData(), "earlier");
@@ -167,11 +201,15 @@ TEST_F(KXSaveGameTest, ADamagedFileIsSetAsideAndThePreviousCopyTakesItsPlace) {
 }
 
 TEST_F(KXSaveGameTest, AMissingFileMeansDefaultsAndDropsThePreviousCopy) {
+  settings.LoadSetting();
   master.SaveZhangMenData("earlier");
   master.SaveZhangMenData("latest");
+  run.Restart();
   fs::remove(Path("SaveData/ZhangMen"));
   EXPECT_EQ(master.LoadZhangMenData(), "");
+  run.Restart();
   Overwrite("SaveData/ZhangMen", "damaged");
+  run.Restart();
   EXPECT_EQ(master.LoadZhangMenData(), "");
 }
 

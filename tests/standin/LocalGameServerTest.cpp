@@ -107,7 +107,7 @@ TEST(LocalGameServerTest, OutlivesAFrameNestedTooDeep) {
   ASSERT_TRUE(Until([&] { return game.Heard("0{"); }));
   game.Say("40");
   constexpr int kDepth = 100'000;
-  game.Say(R"(42["login","x",)" + std::string(kDepth, '[') + std::string(kDepth, ']') + "]");
+  game.Say(R"(42["login","x",{"a":)" + std::string(kDepth, '[') + std::string(kDepth, ']') + R"(,"b":1}])");
   const MSGModel request(1, 1, MSGData());
   game.Say(
       SocketIoFrame{.Type = SocketIoFrame::Kind::Event, .Event = "login", .Argument = request.GetMessage()}

@@ -35,7 +35,7 @@ void Loop::AtFrameEnd(std::function<void()> callback) { frameEnd_.push_back(std:
 
 void Loop::Step(double seconds) {
   // A frame is one piece of work, whatever it runs.
-  const WorkScope work;
+  const WorkScope work(WorkScope::Kind::Frame);
   clock_.Advance(seconds);
   seconds = std::min(seconds, kLongestFrame);
   time_ += seconds;

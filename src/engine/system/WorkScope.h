@@ -9,13 +9,22 @@ class WorkScope {
  public:
   using Closer = void (*)();
 
-  WorkScope() { ++Depth(); }
+  enum class Kind {
+    // A touch, a reply, a callback: whatever it changes must survive a power cut once it ends.
+    Entry,
+    // A frame of the game's own clocks, whose changes may wait a little for that.
+    Frame,
+  };
+
+  explicit WorkScope(Kind kind = Kind::Entry);
   ~WorkScope();
   WorkScope(const WorkScope&) = delete;
   WorkScope& operator=(const WorkScope&) = delete;
 
   // Whether a scope is open on this thread.
   static bool Open() { return Depth() > 0; }
+  // The kind of the outermost scope that is open.
+  static Kind Outermost();
   // What runs on this thread when its outermost scope closes, or null. It must not raise. Returns the one
   // that it replaces.
   static Closer SetCloser(Closer closer);

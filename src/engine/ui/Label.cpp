@@ -116,7 +116,8 @@ int Label::LastLineLength() const {
   QQuickItem* item = Item();
   if (!item || Rich() || item->property("wrapMode").toInt() == 0) return 0;
   item->ensurePolished();
-  const qreal width = item->width() - item->property("leftPadding").toReal() - item->property("rightPadding").toReal();
+  const qreal width =
+      item->width() - item->property("leftPadding").toReal() - item->property("rightPadding").toReal();
   const QString text = item->property("text").toString();
   QTextLayout layout(text, item->property("font").value<QFont>());
   QTextOption option;

@@ -27,8 +27,10 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kPreviousSuffix = "Previous";
 constexpr std::string_view kDamagedSuffix = "Damaged";
 constexpr std::string_view kJournalSuffix = ".journal";
+// What frames alone change is synced at the latest this many seconds of play after it was written.
+constexpr double kFramesSyncedWithin = 10;
 // Past this length the journal is emptied, once the files that it holds have been synced.
-constexpr std::uint64_t kJournalLimit = 256 * 1024;
+constexpr std::uint64_t kJournalLimit = 2 * 1024 * 1024;
 // Seconds of play between two tries of a refused save.
 constexpr double kFirstRetry = 1;
 constexpr double kLongestRetry = 16;
@@ -58,6 +60,7 @@ struct StoreState {
     if (!Opened) return;
     WorkScope::SetCloser(nullptr);
     Close(*this);
+    if (Journal >= 0) (otherCalls ? *otherCalls : RealCalls).Close(Journal);
   }
 
   bool Opened = false;
@@ -66,10 +69,23 @@ struct StoreState {
   Changes Pending;
   // Set while a caller keeps the changes of the open scope to commit them itself.
   bool Holding = false;
-  // Files replaced since the journal was last emptied: the system may hold their bytes in memory only.
-  std::set<fs::path> Unsynced;
-  // Where the journal's last whole entry ends.
+  // The changes that the journal holds and the files not yet, by file, with what the file's previous copy is
+  // to hold when they are written out.
+  struct Kept {
+    Change Latest;
+    bool SetPrevious = false;
+    std::optional<std::string> Previous;
+  };
+  std::map<fs::path, Kept> Unwritten;
+  // The changes of entries written to the journal since it was last synced; loads see them after the
+  // pending ones.
+  Changes Written;
+  double WrittenSince = 0;
+  // Where the journal's last whole entry ends, where its synced part ends, and the journal open at that
+  // place, or -1.
   std::uint64_t JournalEnd = 0;
+  std::uint64_t SyncedEnd = 0;
+  int Journal = -1;
   // The error of the last refused commit, 0 when the disk takes them; when to try again.
   int Refusal = 0;
   double RetryDelay = 0;
@@ -239,18 +255,33 @@ void Apply(const fs::path& file, const Change& change, Durability durability) {
 constexpr std::string_view kEntryMark = "WGJ1";
 constexpr std::size_t kEntryHead = 12;
 
+// Eight bytes a step, with a table for each.
 std::uint32_t Crc32(std::string_view bytes) {
-  static const auto table = [] {
-    std::array<std::uint32_t, 256> values{};
+  static const auto tables = [] {
+    std::array<std::array<std::uint32_t, 256>, 8> values{};
     for (std::uint32_t n = 0; n < 256; ++n) {
       std::uint32_t c = n;
       for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-      values[n] = c;
+      values[0][n] = c;
+    }
+    for (std::uint32_t n = 0; n < 256; ++n) {
+      for (std::size_t t = 1; t < 8; ++t)
+        values[t][n] = (values[t - 1][n] >> 8) ^ values[0][values[t - 1][n] & 0xFF];
     }
     return values;
   }();
+  const auto byte = [&bytes](std::size_t at) {
+    return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at]));
+  };
   std::uint32_t crc = 0xFFFFFFFFu;
-  for (const char byte : bytes) crc = table[(crc ^ static_cast<unsigned char>(byte)) & 0xFF] ^ (crc >> 8);
+  std::size_t at = 0;
+  for (; at + 8 <= bytes.size(); at += 8) {
+    const std::uint32_t low = crc ^ (byte(at) | byte(at + 1) << 8 | byte(at + 2) << 16 | byte(at + 3) << 24);
+    crc = tables[7][low & 0xFF] ^ tables[6][(low >> 8) & 0xFF] ^ tables[5][(low >> 16) & 0xFF] ^
+          tables[4][low >> 24] ^ tables[3][byte(at + 4)] ^ tables[2][byte(at + 5)] ^ tables[1][byte(at + 6)] ^
+          tables[0][byte(at + 7)];
+  }
+  for (; at < bytes.size(); ++at) crc = tables[0][(crc ^ byte(at)) & 0xFF] ^ (crc >> 8);
   return crc ^ 0xFFFFFFFFu;
 }
 
@@ -320,8 +351,13 @@ std::size_t ReadJournal(std::string_view journal, Changes& latest) {
   return whole;
 }
 
+void CloseJournal(StoreState& state) {
+  if (state.Journal >= 0) Calls().Close(std::exchange(state.Journal, -1));
+}
+
 // Cuts the journal to its whole entries, or empties it. Synced, it is a point from which a start recovers.
 void CutJournal(std::uint64_t length, bool synced) {
+  CloseJournal(Store());
   const int file = Calls().Extend(JournalFile().c_str(), static_cast<off_t>(length));
   if (file < 0) Fail(errno, "cannot open", JournalFile());
   int error = synced && Calls().Sync(file) != 0 ? errno : 0;
@@ -329,16 +365,19 @@ void CutJournal(std::uint64_t length, bool synced) {
   if (error != 0) Fail(error, "cannot write", JournalFile());
 }
 
-// Makes the changes survive a power cut. Throws std::system_error when they could not.
+void OpenJournal(StoreState& state) {
+  if (state.Journal >= 0) return;
+  ClearWay(JournalFile());
+  state.Journal = Calls().Extend(JournalFile().c_str(), static_cast<off_t>(state.JournalEnd));
+  if (state.Journal < 0) Fail(errno, "cannot open", JournalFile());
+}
+
+// Writes the changes to the journal as one entry, which then survives a crash of the game. Throws
+// std::system_error when they could not be written. The journal stays open from one commit to the next.
 void AppendToJournal(StoreState& state, const Changes& changes) {
   const std::string entry = JournalEntry(changes);
-  ClearWay(JournalFile());
-  const int file = Calls().Extend(JournalFile().c_str(), static_cast<off_t>(state.JournalEnd));
-  if (file < 0) Fail(errno, "cannot open", JournalFile());
-  int error = WriteAll(Calls(), file, entry);
-  if (error == 0 && Calls().Sync(file) != 0) error = errno;
-  if (Calls().Close(file) != 0 && error == 0) error = errno;
-  if (error != 0) {
+  OpenJournal(state);
+  if (const int error = WriteAll(Calls(), state.Journal, entry); error != 0) {
     // What was written of the entry is not an entry; the next one goes in its place.
     try {
       CutJournal(state.JournalEnd, false);
@@ -349,10 +388,53 @@ void AppendToJournal(StoreState& state, const Changes& changes) {
   state.JournalEnd += entry.size();
 }
 
-// Once every file that the journal holds is synced, the journal can start again from nothing.
-void EmptyJournal(StoreState& state) {
+// Makes what the journal holds survive a power cut. When that fails, the entries since the last sync may be
+// lost: their changes are pending again, to be written with the next commit.
+void SyncJournal(StoreState& state) {
+  int error = 0;
+  try {
+    OpenJournal(state);
+    if (Calls().Sync(state.Journal) != 0) error = errno;
+  } catch (const std::system_error& failure) {
+    error = failure.code().value();
+  }
+  if (error != 0) {
+    for (auto& [file, change] : std::exchange(state.Written, {}))
+      state.Pending.try_emplace(file, std::move(change));
+    try {
+      CutJournal(state.SyncedEnd, false);
+    } catch (const std::system_error&) {
+    }
+    state.JournalEnd = state.SyncedEnd;
+    Fail(error, "cannot sync", JournalFile());
+  }
+  state.SyncedEnd = state.JournalEnd;
+}
+
+// A whole new file in place of the old one, through a temporary beside the previous copies, or none;
+// unsynced.
+void PutInPlace(const fs::path& path, const std::optional<std::string>& bytes) {
+  ClearWay(path);
+  if (!bytes) {
+    if (Calls().Remove(path.c_str()) != 0 && errno != ENOENT) Fail(errno, "cannot remove", path);
+    return;
+  }
+  const fs::path temporary = (SaveFolder().concat(kPreviousSuffix) / path.filename()).concat(".new");
+  ClearWay(temporary);
+  FileReplacer(Calls(), Durability::Deferred).Replace({.Target = path, .Temporary = temporary}, *bytes);
+}
+
+// Writes every change that the journal holds into the files, with their previous copies, syncs them and
+// their folders, and empties the journal. Until it has done all of that, the journal still holds them.
+void WriteOut(StoreState& state) {
+  for (const auto& [file, kept] : state.Unwritten) {
+    MakeFolder(file.parent_path());
+    MakeFolder(Beside(file, kPreviousSuffix).parent_path());
+    if (kept.SetPrevious) PutInPlace(Beside(file, kPreviousSuffix), kept.Previous);
+    PutInPlace(file, kept.Latest.Bytes);
+  }
   const FileReplacer synced(Calls());
-  for (const fs::path& file : state.Unsynced) {
+  for (const auto& [file, kept] : state.Unwritten) {
     for (const fs::path& copy : {file, Beside(file, kPreviousSuffix)}) {
       if (KindOf(copy) == Kind::File) synced.Sync(copy);
     }
@@ -360,8 +442,25 @@ void EmptyJournal(StoreState& state) {
   synced.Sync(SaveFolder());
   synced.Sync(SaveFolder().concat(kPreviousSuffix));
   CutJournal(0, true);
-  state.JournalEnd = 0;
-  state.Unsynced.clear();
+  state.JournalEnd = state.SyncedEnd = 0;
+  state.Unwritten.clear();
+}
+
+// A committed change waits in memory for the files to be written out. What it replaces becomes the previous
+// copy, as the file that its latest save replaced; a removal, or a record put right from its previous copy,
+// leaves that copy as it is.
+void Keep(StoreState& state, const fs::path& file, Change change) {
+  auto [entry, fresh] = state.Unwritten.try_emplace(file);
+  StoreState::Kept& kept = entry->second;
+  if (change.KeepPrevious && change.Bytes) {
+    try {
+      kept.Previous = fresh ? ReadFile(file) : kept.Latest.Bytes;
+      kept.SetPrevious = true;
+    } catch (const std::system_error&) {
+      // The old file cannot be read, so it cannot become the previous copy; the record is kept all the same.
+    }
+  }
+  kept.Latest = std::move(change);
 }
 
 void Refused(StoreState& state, const std::system_error& error) {
@@ -383,27 +482,23 @@ void Accepted(StoreState& state) {
   Log::Info("存档又写得进去了，等着的存档都已写入");
 }
 
-// Keeps every pending change: first in the journal, whole, and then in the files. Throws std::system_error,
-// and keeps the changes pending, when the journal refuses them. When only the files do, the changes are
-// kept all the same: they stay pending, for loads and for the next commit to put in place.
-void Commit(StoreState& state) {
-  if (state.Pending.empty()) return;
-  AppendToJournal(state, state.Pending);
-  Changes changes = std::exchange(state.Pending, {});
-  for (auto change = changes.begin(); change != changes.end(); ++change) {
-    try {
-      Apply(change->first, change->second, Durability::Deferred);
-      state.Unsynced.insert(change->first);
-    } catch (const std::system_error& error) {
-      state.Pending.insert(change, changes.end());
-      Refused(state, error);
-      return;
-    }
+// Writes every pending change to the journal as one entry and, when `synced` or when frames have waited long
+// enough, syncs it: then they are kept for good, and the files follow when the journal is full and at the
+// end of the run. Throws std::system_error, and keeps the changes pending, when the journal refuses them.
+void Commit(StoreState& state, bool synced = true) {
+  if (!state.Pending.empty()) {
+    AppendToJournal(state, state.Pending);
+    if (state.Written.empty()) state.WrittenSince = Loop::Current().Time();
+    for (auto& [file, change] : std::exchange(state.Pending, {})) state.Written[file] = std::move(change);
   }
+  if (state.Written.empty()) return;
+  if (!synced && Loop::Current().Time() < state.WrittenSince + kFramesSyncedWithin) return;
+  SyncJournal(state);
+  for (auto& [file, change] : std::exchange(state.Written, {})) Keep(state, file, std::move(change));
   Accepted(state);
   if (state.JournalEnd <= kJournalLimit) return;
   try {
-    EmptyJournal(state);
+    WriteOut(state);
   } catch (const std::system_error&) {
     // The journal still holds every change; the next commit tries again.
   }
@@ -413,10 +508,10 @@ void Commit(StoreState& state) {
 // less and less often.
 void CloseWork() noexcept {
   StoreState& state = Store();
-  if (state.Pending.empty() || state.Holding) return;
+  if ((state.Pending.empty() && state.Written.empty()) || state.Holding) return;
   if (state.Refusal != 0 && Loop::Current().Time() < state.RetryAt) return;
   try {
-    Commit(state);
+    Commit(state, WorkScope::Outermost() == WorkScope::Kind::Entry);
   } catch (const std::system_error& error) {
     Refused(state, error);
   } catch (const std::exception& failure) {
@@ -428,7 +523,7 @@ void CloseWork() noexcept {
 // complete: a file damaged after that is set aside like any other, not put right from the journal.
 void Close(StoreState& state) noexcept {
   try {
-    if (!state.Pending.empty()) {
+    if (!state.Pending.empty() || !state.Written.empty()) {
       try {
         Commit(state);
       } catch (const std::system_error& error) {
@@ -436,7 +531,7 @@ void Close(StoreState& state) noexcept {
         return;
       }
     }
-    if (state.Pending.empty() && !state.Unsynced.empty()) EmptyJournal(state);
+    if (state.Pending.empty() && !state.Unwritten.empty()) WriteOut(state);
   } catch (const std::exception& failure) {
     Log::Error("游戏结束时存档没能同步：{}", failure.what());
   }
@@ -453,12 +548,18 @@ void Stage(const fs::path& file, Change change) {
     state.Pending[file] = std::move(change);
     return;
   }
-  const Changes before = state.Pending;
+  const auto known = state.Pending.find(file);
+  const std::optional<Change> before =
+      known == state.Pending.end() ? std::nullopt : std::optional<Change>(known->second);
   state.Pending[file] = std::move(change);
   try {
     Commit(state);
   } catch (const std::system_error& error) {
-    state.Pending = before;
+    if (before) {
+      state.Pending[file] = *before;
+    } else {
+      state.Pending.erase(file);
+    }
     Refused(state, error);
     throw;
   }
@@ -466,9 +567,33 @@ void Stage(const fs::path& file, Change change) {
 
 // The bytes of a record's file as the game now sees them.
 std::optional<std::string> Current(const fs::path& file) {
-  const Changes& pending = Store().Pending;
-  if (const auto change = pending.find(file); change != pending.end()) return change->second.Bytes;
+  const StoreState& state = Store();
+  if (const auto change = state.Pending.find(file); change != state.Pending.end())
+    return change->second.Bytes;
+  if (const auto change = state.Written.find(file); change != state.Written.end())
+    return change->second.Bytes;
+  if (const auto kept = state.Unwritten.find(file); kept != state.Unwritten.end())
+    return kept->second.Latest.Bytes;
   return ReadFile(file);
+}
+
+// The same for its previous copy.
+std::optional<std::string> CurrentPrevious(const fs::path& file) {
+  const StoreState& state = Store();
+  if (const auto kept = state.Unwritten.find(file);
+      kept != state.Unwritten.end() && kept->second.SetPrevious) {
+    return kept->second.Previous;
+  }
+  return ReadFile(Beside(file, kPreviousSuffix));
+}
+
+// A record that starts afresh, or is deleted, must not later fall back to the one it followed.
+void ForgetPrevious(const fs::path& file) {
+  const fs::path previous = Beside(file, kPreviousSuffix);
+  if (Calls().Remove(previous.c_str()) != 0 && errno != ENOENT) Fail(errno, "cannot remove", previous);
+  if (const auto kept = Store().Unwritten.find(file); kept != Store().Unwritten.end()) {
+    kept->second.SetPrevious = false;
+  }
 }
 
 bool TryRead(const fs::path& file, const std::string& bytes,
@@ -521,7 +646,7 @@ void Recover(StoreState& state) {
   synced.Sync(SaveFolder());
   if (whole != journal->size()) CutJournal(whole, true);
   synced.Sync(DataFolder());
-  state.JournalEnd = whole;
+  state.JournalEnd = state.SyncedEnd = whole;
   if (rewritten > 0) Log::Info("按存档日志补全了{}个存档", rewritten);
 }
 
@@ -538,14 +663,13 @@ bool KXSaveGame::LoadJson(std::string_view identifier, const std::function<void(
   const fs::path previous = Beside(file, kPreviousSuffix);
   if (bytes) {
     SetAside(file, *bytes);
-    if (const auto copy = ReadFile(previous); copy && TryRead(previous, *copy, read)) {
+    if (const auto copy = CurrentPrevious(file); copy && TryRead(previous, *copy, read)) {
       Stage(file, {.Bytes = *copy, .KeepPrevious = false});
       return true;
     }
     Stage(file, {.Bytes = std::nullopt});
   }
-  // A record that starts afresh must not later fall back to the one it followed.
-  if (Calls().Remove(previous.c_str()) != 0 && errno != ENOENT) Fail(errno, "cannot remove", previous);
+  ForgetPrevious(file);
   return false;
 }
 
@@ -620,6 +744,12 @@ std::vector<SaveFileText> KXSaveGame::ReadAllFiles() {
   std::map<fs::path, std::optional<std::string>> files;
   for (const fs::path& file : ListFiles(SaveFolder())) files[file] = ReadRecordFile(file);
   if (const auto* state = Runtime::Find<StoreState>()) {
+    for (const auto& [file, kept] : state->Unwritten) {
+      if (file.parent_path() == SaveFolder()) files[file] = kept.Latest.Bytes;
+    }
+    for (const auto& [file, change] : state->Written) {
+      if (file.parent_path() == SaveFolder()) files[file] = change.Bytes;
+    }
     for (const auto& [file, change] : state->Pending) {
       if (file.parent_path() == SaveFolder()) files[file] = change.Bytes;
     }
@@ -636,21 +766,15 @@ void KXSaveGame::DeleteAllFiles() {
     for (const SaveFileText& file : ReadAllFiles()) Stage(SaveFolder() / file.Name, {.Bytes = std::nullopt});
   });
   Runtime::State<KnownFiles>().ByFile.clear();
-  for (const fs::path& file : ListFiles(SaveFolder().concat(kPreviousSuffix))) {
-    if (Calls().Remove(file.c_str()) != 0 && errno != ENOENT) Fail(errno, "cannot remove", file);
+  for (const fs::path& copy : ListFiles(SaveFolder().concat(kPreviousSuffix))) {
+    ForgetPrevious(SaveFolder() / copy.filename());
   }
+  for (auto& [file, kept] : Store().Unwritten) kept.SetPrevious = false;
 }
 
 std::optional<std::string> KXSaveGame::PeekJson(std::string_view fileName) {
   const fs::path file = SaveFolder() / fileName;
-  std::optional<std::string> bytes;
-  const auto* state = Runtime::Find<StoreState>();
-  if (const auto change = state ? state->Pending.find(file) : Changes::const_iterator();
-      state && change != state->Pending.end()) {
-    bytes = change->second.Bytes;
-  } else {
-    bytes = ReadRecordFile(file);
-  }
+  const std::optional<std::string> bytes = Runtime::Find<StoreState>() ? Current(file) : ReadRecordFile(file);
   if (!bytes) return std::nullopt;
   return Decode(*bytes).value_or("");
 }

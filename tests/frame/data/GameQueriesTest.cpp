@@ -58,7 +58,8 @@ TEST(GameQueries, OpponentsAreScaledCopiesOfTheBestDisciples) {
     for (const PropertyEnemy& enemy : GameQueries::CopyEnemies(1.f, false)) {
       const std::string& name = enemy.Name();
       const auto& surnames = PropertyDiZiNameManager::Load().Xing();
-      const auto surname = std::ranges::find_if(surnames, [&](const std::string& s) { return name.starts_with(s); });
+      const auto surname =
+          std::ranges::find_if(surnames, [&](const std::string& s) { return name.starts_with(s); });
       ASSERT_NE(surname, surnames.end()) << name;
       EXPECT_TRUE(given.insert(name.substr(surname->size())).second) << name;
     }
