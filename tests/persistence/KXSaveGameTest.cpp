@@ -171,6 +171,45 @@ TEST_F(KXSaveGameTest, LeftoversWhereARecordsFilesGoAreMovedAside) {
   }
 }
 
+// The journal's entries name their files from the data folder. One that names a file outside it, by "..", by
+// a root or by a path that climbs out on the way, was not written by the store: it is not applied, and nor is
+// anything after it.
+TEST_F(KXSaveGameTest, AJournalEntryThatNamesAFileOutsideTheDataFolderIsNotApplied) {
+  // Named after the data folder, which is a temporary one of its own, so that runs side by side differ.
+  const fs::path data = Runtime::Current().DataFolder();
+  const std::string escaped = "Escaped-" + data.filename().string();
+  const fs::path outside = data.parent_path() / escaped;
+  fs::remove(outside);
+  for (const std::string& name : {"../" + escaped, "SaveData/../../" + escaped, outside.string()}) {
+    std::string body;
+    const auto put = [&body](std::uint32_t number) {
+      for (int shift = 0; shift < 32; shift += 8) body.push_back(static_cast<char>(number >> shift & 0xFF));
+    };
+    put(1);
+    body.push_back(1);
+    put(static_cast<std::uint32_t>(name.size()));
+    body += name;
+    put(1);
+    body += "x";
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (const char c : body) {
+      crc ^= static_cast<unsigned char>(c);
+      for (int k = 0; k < 8; ++k) crc = (crc & 1) ? 0xEDB88320u ^ (crc >> 1) : crc >> 1;
+    }
+    std::string entry = "WGJ1";
+    const auto putInto = [&entry](std::uint32_t number) {
+      for (int shift = 0; shift < 32; shift += 8) entry.push_back(static_cast<char>(number >> shift & 0xFF));
+    };
+    putInto(static_cast<std::uint32_t>(body.size()));
+    putInto(crc ^ 0xFFFFFFFFu);
+    Overwrite("SaveData.journal", entry + body);
+
+    EXPECT_TRUE(settings.LoadSetting().MusicBgm) << name;
+    EXPECT_FALSE(fs::exists(outside)) << name;
+    run.Restart();
+  }
+}
+
 TEST_F(KXSaveGameTest, AFileSizeLimitRefusesTheSave) {
   master.SaveZhangMenData("old");
   rlimit usual{};

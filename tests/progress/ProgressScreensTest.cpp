@@ -60,7 +60,8 @@ TEST_F(ProgressScreensTest, TheLastStageSaysWhatGoesOnAndSoDoesTheHandbook) {
   Finish(*SaveSystem().LoadTask().WuGuanTask);
   const std::vector<Task> done = *SaveSystem().LoadTask().WuGuanTask;
   for (const Task& task : done) EXPECT_TRUE(HallStage::Claim(task));
-  Run("wait 0.1\ntap Btn_WuGuanTask\ntap Btn_TaskStageReward\nexpect RewardDetailPanel/Text_Why\ntap Btn_Take\nabsent Btn_WuGuanTask\ntap Btn_ImageBook");
+  Run("wait 0.1\ntap Btn_WuGuanTask\ntap Btn_TaskStageReward\nexpect RewardDetailPanel/Text_Why\ntap "
+      "Btn_Take\nabsent Btn_WuGuanTask\ntap Btn_ImageBook");
   EXPECT_NE(play.TextOf("OverviewPanel"), before);
 }
 

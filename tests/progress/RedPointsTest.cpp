@@ -9,10 +9,12 @@
 #include "disciples/master/ZhangMenSystem.h"
 #include "frame/data/DataManager.h"
 #include "playtest/DotAudit.h"
+#include "playtest/Playtest.h"
 #include "progress/reddots/RedPointConditions.h"
 #include "progress/reddots/RedPointTreeSystem.h"
 #include "support/SavedGame.h"
 #include "support/TestDisciple.h"
+#include "support/TestRanger.h"
 #include "support/TestRun.h"
 #include "tables/disciples/PropertyDiZiKongfuLevel.h"
 #include "tables/reputation/PropertyHonorLevel.h"
@@ -203,6 +205,23 @@ TEST(RedPointConditionsTest, ADotLightsOnlyWhenItsActionWouldGoThrough) {
     const std::string id = dot.setUp();
     EXPECT_EQ(RedPointConditions::GetRefresh(RedPointTreeTypeSearch::GetPath(dot.dot), id), dot.lit)
         << dot.name;
+  }
+}
+
+TEST(RedPointConditionsTest, AWageIsDueOnlyWhenTheCopperIsThere) {
+  Playtest play;
+  play.Enter();
+  HireForFree(RangerId::RuanHongLing);
+  // Hired today, paid today: the wage falls due with the next day.
+  play.Away(kDay);
+  play.Enter();
+  const IRanger& ranger = *RangerSystem::Instance().GetRanger(RangerId::RuanHongLing);
+  const RedPointPath salary = RedPointTreeTypeSearch::GetPath(Detail::RangerSalary);
+  const int wage = ranger.GetSalary(false);
+  ASSERT_FALSE(ranger.Data().PaidSalary);
+  for (const auto& [copper, lit] : {std::pair{wage - 1, false}, {wage, true}}) {
+    Give(TongQian, copper - DataManager().GetPropertyNum(TongQian));
+    EXPECT_EQ(RedPointConditions::GetRefresh(salary, Stored(1)), lit) << copper;
   }
 }
 

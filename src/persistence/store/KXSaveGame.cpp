@@ -324,6 +324,14 @@ std::string JournalEntry(const Changes& changes) {
 }
 
 // The latest change of each file in the whole entries of the journal; the length of those entries.
+// A name in the journal must stay inside the data folder: an entry that names a file elsewhere, by a root or
+// by "..", was not written by the store, and ends the journal like a damaged entry.
+bool InsideDataFolder(const fs::path& name) {
+  if (name.empty() || name.has_root_path()) return false;
+  return std::ranges::none_of(
+      name, [](const fs::path& part) { return part.empty() || part == "." || part == ".."; });
+}
+
 std::size_t ReadJournal(std::string_view journal, Changes& latest) {
   std::size_t whole = 0;
   for (std::string_view rest = journal; rest.size() >= kEntryHead && rest.starts_with(kEntryMark);) {
@@ -339,7 +347,7 @@ std::size_t ReadJournal(std::string_view journal, Changes& latest) {
       body.remove_prefix(1);
       const auto name = TakeText(body);
       const auto bytes = TakeText(body);
-      if (!name || !bytes || kind < 0 || kind > 2) break;
+      if (!name || !bytes || kind < 0 || kind > 2 || !InsideDataFolder(fs::path(*name))) break;
       changes[DataFolder() / fs::path(*name)] = {
           kind == 2 ? std::nullopt : std::optional<std::string>(*bytes), kind == 0};
     }

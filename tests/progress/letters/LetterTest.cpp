@@ -102,7 +102,8 @@ TEST(Letters, ALetterIsWrittenAnsweredToItsEndAndReadAgainFromTheBook) {
     tap Btn_LetterBook
   )");
   int endings = 0;
-  for (const LetterPaths& topic : PropertyLetterManager::Load().GetAllLetter()) endings += std::ssize(topic.Paths);
+  for (const LetterPaths& topic : PropertyLetterManager::Load().GetAllLetter())
+    endings += std::ssize(topic.Paths);
   play.Expect("LetterBookPanel/Text_Found", fmt::format("1/{}", endings));
   const auto litBook = [&]() -> std::optional<Vec2> {
     for (const Node& node : Playtest::ShownBelow(play.Require("LetterShow"))) {
