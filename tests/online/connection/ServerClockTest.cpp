@@ -203,6 +203,8 @@ TEST_F(ServerClockTest, TimesThatAWrongClockLeftAheadAreBroughtBackOnceTheClockI
 // own length from then and gives once.
 void ServerClockTest::StartEverythingUnder(const std::function<void()>& wrongClock,
                                            const std::function<void()>& rightClock) {
+  // Today's reset is done, so that none runs when the clock is put right.
+  SaveSystem();
   wrongClock();
   ASSERT_FALSE(TimerSystem::Intance().Trusted());
   const auto& plotLevel = Facility(4051);
