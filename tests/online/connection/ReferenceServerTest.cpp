@@ -71,6 +71,8 @@ TEST(ReferenceServerTest, LogsInTakesTheClockLosesTheServerAndLogsInAgain) {
   std::optional<ReferenceServer> server(std::in_place, 0, kServerTime);
   SocketSystem socket(server->Url(), kImpatient);
   ASSERT_TRUE(Until([&] { return socket.SocketState() == SocketState::LoginIn; }));
+  // The server's clock is years from the device's: the connection asks again, and the second reading sets it.
+  ASSERT_TRUE(Until([&] { return TimerSystem::Intance().Trusted(); }));
   EXPECT_EQ(TimerSystem::GetTime(), kServerTime);
   EXPECT_EQ(SaveSystem().LoadUser().username, "少馆主");
   EXPECT_EQ(server->Request("login", 0)["userId"], nullptr);
