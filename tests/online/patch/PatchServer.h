@@ -29,7 +29,7 @@ class PatchServer {
     });
   }
 
-  static constexpr std::chrono::milliseconds kReadingTime{300};
+  static constexpr std::chrono::milliseconds kReadingTime{2000};
 
   std::string Url() const { return fmt::format("http://127.0.0.1:{}/", server_.serverPort()); }
 
