@@ -45,12 +45,14 @@ Item {
         Label { objectName: "Text_WuGuanTask"; x: 18; y: 42 }
         Ept_RedPoint { detail: "WuGuanTask" }
     }
+    // The challenges stand side by side under the task, and the visitor under the round buttons on the
+    // right: stacked on one side, a second row would cover the facilities by the wall on a short screen.
+    Row { objectName: "WuGuanEvent"; x: 16; y: 200; spacing: 12 }
     Column {
-        x: 16; y: 200
+        objectName: "SpecialGuest"
+        anchors { right: parent.right; rightMargin: 14 }
+        y: 200
         spacing: 12
-        Column { objectName: "SpecialGuest"; spacing: 12 }
-        // Side by side, because a third icon below would cover the first machine's bubble.
-        Row { objectName: "WuGuanEvent"; spacing: 12 }
     }
 
     Row {
