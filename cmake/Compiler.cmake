@@ -6,8 +6,13 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 
 # Stats are 32-bit floats and must come out the same everywhere, so no fused multiply-add.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off -fPIC)
-# GCC 12 reports these inside the standard library once it optimises.
-add_compile_options(-Wno-maybe-uninitialized -Wno-restrict)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # GCC 12 reports these inside the standard library once it optimises.
+  add_compile_options(-Wno-maybe-uninitialized -Wno-restrict)
+else()
+  # Clang builds only the fuzz targets; its warnings are GCC's business.
+  add_compile_options(-Wno-error)
+endif()
 add_compile_definitions(_GLIBCXX_ASSERTIONS)
 add_link_options(-fuse-ld=mold)
 

@@ -1,12 +1,11 @@
 #include "app/Game.h"
 
-#include <QLockFile>
-
 #include "engine/audio/Mixer.h"
 #include "engine/system/StartFailure.h"
 #include "frame/shell/GameManager.h"
 #include "frame/shell/start/LoadManager.h"
 #include "frame/ui/UIRoot.h"
+#include "persistence/store/KXSaveGame.h"
 #include "standin/AdvertCard.h"
 #include "standin/AnalyticsLog.h"
 #include "standin/LocalGameServer.h"
@@ -14,14 +13,10 @@
 namespace wuguan {
 namespace {
 
-std::unique_ptr<QLockFile> LockDataFolder(const std::filesystem::path& folder) {
-  std::error_code ignored;
-  std::filesystem::create_directories(folder, ignored);
-  auto lock = std::make_unique<QLockFile>(QString::fromStdString(folder / "running.lock"));
-  // A lock is stale when its process has gone, however long that process has been playing.
-  lock->setStaleLockTime(0);
-  if (lock->tryLock()) return lock;
-  throw StartFailure(lock->error() == QLockFile::LockFailedError
+std::unique_ptr<FolderLock> LockDataFolder(const std::filesystem::path& folder) {
+  auto lock = std::make_unique<FolderLock>(folder);
+  if (lock->Result() == FolderLock::Outcome::Held) return lock;
+  throw StartFailure(lock->Result() == FolderLock::Outcome::HeldElsewhere
                          ? fmt::format("The game is already running with the saves in {}.", folder.string())
                          : fmt::format("Cannot write to the data folder {}.", folder.string()));
 }
@@ -45,9 +40,9 @@ Game::Game(Environment environment, Vec2 windowSize, bool withSound)
   stage_.ActivateScene(scene);
   Runtime::Make<GameManager>(scene);
   try {
-    LoadManager::Start({scene.Find("Canvas"), scene.Find("Pool")}, serverUrl);
+    // The day's reset writes before anything is shown, all of it or nothing.
+    KXSaveGame::Together([&] { LoadManager::Start({scene.Find("Canvas"), scene.Find("Pool")}, serverUrl); });
   } catch (const std::system_error& failure) {
-    // The day's reset writes before anything is shown. Each record is replaced whole or not at all.
     throw StartFailure(fmt::format(
         "Cannot write to the data folder {} ({}). Free some space and start again: no save in it is damaged.",
         runtime_.DataFolder().string(), failure.what()));

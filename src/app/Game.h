@@ -4,9 +4,8 @@
 #include <optional>
 
 #include "engine/scene/Stage.h"
+#include "engine/system/FolderLock.h"
 #include "engine/system/Runtime.h"
-
-class QLockFile;
 
 namespace wuguan {
 
@@ -23,7 +22,7 @@ class Game {
   void StopServer();
 
  private:
-  std::unique_ptr<QLockFile> lock_;
+  std::unique_ptr<FolderLock> lock_;
   Runtime runtime_;
   std::unique_ptr<LocalGameServer> server_;
   Stage stage_;

@@ -41,6 +41,9 @@ void AnalyticsLog::Flush() {
   if (!failure && size + unflushed_.size() > kMaxBytes) {
     std::filesystem::rename(file, folder_ / kOlderFile, failure);
   }
+  // An older file that an earlier version left readable by all is closed up as well.
+  using std::filesystem::perms;
+  std::filesystem::permissions(folder_ / kOlderFile, perms::owner_read | perms::owner_write, failure);
   if (!Append(file, std::exchange(unflushed_, {}))) Log::Error("无法写入 {}", file.string());
 }
 

@@ -1,12 +1,14 @@
 #include "standin/LocalGameServer.h"
 
 #include <QTimer>
+#include <QUrlQuery>
 #include <QUuid>
 #include <QWebSocket>
 #include <QWebSocketServer>
 #include <nlohmann/json.hpp>
 
 #include "engine/net/SocketIoFrame.h"
+#include "engine/system/JsonBounds.h"
 #include "engine/system/Log.h"
 #include "engine/system/Runtime.h"
 #include "engine/system/StartFailure.h"
@@ -23,6 +25,9 @@ constexpr std::chrono::seconds kPingInterval{25};
 constexpr std::chrono::seconds kPingTimeout{20};
 constexpr double kMillisecondsPerSecond = 1000;
 constexpr int kOnlyAccount = 1;  // this server has one player
+// The query item that carries the run's secret. Only the game that started the server knows it, so nothing
+// else on the machine, nor a web page that a browser shows, can talk to it.
+constexpr const char* kRunItem = "run";
 
 std::string NewId() { return QUuid::createUuid().toString(QUuid::Id128).toStdString(); }
 
@@ -40,7 +45,10 @@ Json Account(const Json& userId) {
 std::optional<std::string> Answer(const std::string& event, const std::string& frame) {
   if (event != SocketType::Login && event != SocketType::Message) return std::nullopt;
   const MSGInfo secrets = MSGInfo::FromSettings();
-  Json request = Json::parse(secrets.Open(frame).value_or(""), nullptr, /*allow_exceptions=*/false);
+  const std::string text = secrets.Open(frame).value_or("");
+  if (!JsonBounds{.LongestText = SocketIoFrame::kLongestText}.Admit(text, "本地服务器的请求"))
+    return std::nullopt;
+  Json request = Json::parse(text, nullptr, /*allow_exceptions=*/false);
   if (!request.is_object() || !request["code"].is_number() || !request["actionId"].is_number() ||
       !request["uuid"].is_string()) {
     return std::nullopt;
@@ -81,10 +89,25 @@ class LocalGameServer::Listener {
   }
 
   int Port() const { return server_.serverPort(); }
+  const std::string& Secret() const { return secret_; }
 
  private:
+  // The game's client sends no Origin; a browser always does.
+  bool IsOurGame(const QWebSocket& client) const {
+    const QUrlQuery query(client.requestUrl());
+    return client.origin().isEmpty() && query.queryItemValue(kRunItem).toStdString() == secret_;
+  }
+
   void Welcome(QWebSocket& client) {
     client.setParent(&clients_);
+    if (!IsOurGame(client)) {
+      Log::Error("本地服务器拒绝了一个外来的连接");
+      client.close(QWebSocketProtocol::CloseCodePolicyViolated);
+      client.deleteLater();
+      return;
+    }
+    client.setMaxAllowedIncomingMessageSize(SocketIoFrame::kLongestText);
+    client.setMaxAllowedIncomingFrameSize(SocketIoFrame::kLongestText);
     QObject::connect(&client, &QWebSocket::disconnected, &clients_, [&client] { client.deleteLater(); });
     QObject::connect(&client, &QWebSocket::textMessageReceived, &clients_, [&client](const QString& text) {
       Guarded([&] { Receive(client, text.toStdString()); });
@@ -99,6 +122,7 @@ class LocalGameServer::Listener {
                   .PingTimeout = kPingTimeout});
   }
 
+  const std::string secret_ = NewId();
   QWebSocketServer server_{"wuguan", QWebSocketServer::NonSecureMode};
   QObject clients_;  // owns the open connections
 };
@@ -108,7 +132,8 @@ LocalGameServer::LocalGameServer() : listener_(std::make_unique<Listener>()) {}
 LocalGameServer::~LocalGameServer() = default;
 
 std::string LocalGameServer::Url() const {
-  return "ws://127.0.0.1:" + std::to_string(listener_->Port()) + "/socket.io/";
+  return "ws://127.0.0.1:" + std::to_string(listener_->Port()) + "/socket.io/?" + kRunItem + "=" +
+         listener_->Secret();
 }
 
 }  // namespace wuguan

@@ -13,7 +13,7 @@ class LocalGameServer {
   LocalGameServer();
   ~LocalGameServer();
 
-  // "ws://127.0.0.1:PORT/socket.io/"
+  // "ws://127.0.0.1:PORT/socket.io/?run=SECRET"; the server answers no connection without this run's secret.
   std::string Url() const;
 
  private:

@@ -63,20 +63,21 @@ std::string IProperty::WriteAsset() {
 }
 
 void IProperty::ReadAsset(std::string_view text) {
-  auto asset = nlohmann::ordered_json::parse(text);
+  auto asset = AssetFields::Parse(text);
   if (asset.at("Shape") != Shape()) {
     throw std::runtime_error(fmt::format("{} was made for other columns or another codec_key", ToString()));
   }
   std::vector<Item> rows;
-  for (const auto& cells : nlohmann::ordered_json::parse(asset.at("Json").get_ref<const std::string&>())) {
+  for (const auto& cells : AssetFields::Parse(asset.at("Json").get_ref<const std::string&>())) {
     Item& row = rows.emplace_back();
     // From the last cell, so that the row grows once.
     for (int column = static_cast<int>(cells.size()) - 1; column >= 0; --column) {
       row.SetCell(column, cells[column].get_ref<const std::string&>());
     }
   }
+  const int count = static_cast<int>(rows.size());
   Store(std::move(rows));
-  AssetFields fields(asset, AssetFields::Way::Read);
+  AssetFields fields(asset, AssetFields::Way::Read, count);
   fields.Map("Search", search_);
   MapFields(fields);
 }

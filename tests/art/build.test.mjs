@@ -67,3 +67,14 @@ test('fails on a fault, naming it and its file', (context) => {
     assert.match(stderr, /sample\.mjs/);
   }
 });
+
+test('converts a word lettered a character at a time as one word', async () => {
+  const { traditionalTwins } = await import(new URL('lettering.mjs', tools));
+  // Like the real converter, it knows the phrase but keeps the lone character.
+  const convert = (texts) => texts.map((words) => (words === '扎马步' ? '紮馬步' : words.replaceAll('马', '馬')));
+  const spelled = ['扎', '马', '步'].map((character) => `<text x="0">${character}</text>`).join('');
+  const pictures = new Map([['cover', { name: 'cover', svg: spelled }], ['seal', { name: 'seal', svg: '<text>扎</text>' }]]);
+  const twins = traditionalTwins(pictures, convert);
+  assert.deepEqual(twins.map((twin) => twin.name), ['cover.tn']);
+  assert.equal(twins[0].svg, ['紮', '馬', '步'].map((character) => `<text x="0">${character}</text>`).join(''));
+});

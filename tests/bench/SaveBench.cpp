@@ -6,6 +6,9 @@
 
 #include "engine/system/FileReplacer.h"
 #include "frame/data/DataManager.h"
+#include "frame/kit/DataEncryptManager.h"
+#include "persistence/store/KXSaveGame.h"
+#include "persistence/store/RecordJson.h"
 #include "support/SavedGame.h"
 #include "support/TestRun.h"
 #include "tables/core/PropertyProperty.h"
@@ -16,10 +19,9 @@ namespace {
 constexpr int kEntriesInEightKilobytes = 360;
 constexpr int kKindsOwned = 200;
 
-// The yardstick: the least that any safe save of this file's bytes must do.
-void ReplaceBare(benchmark::State& state, const char* record) {
+// The yardstick: the least that any safe save of these bytes must do.
+void ReplaceBare(benchmark::State& state, const std::string& bytes) {
   const std::filesystem::path folder = Runtime::Current().DataFolder();
-  const std::string bytes = ReadWholeFile(folder / "SaveData" / record).value();
   const std::string temporary = folder / "bare.new";
   const std::string target = folder / "bare";
   for (auto _ : state) {
@@ -30,6 +32,11 @@ void ReplaceBare(benchmark::State& state, const char* record) {
     }
   }
   state.counters["bytes"] = static_cast<double>(bytes.size());
+}
+
+// A record's file: the byte-order mark and the encoded JSON.
+std::string FileOf(const std::string& json) {
+  return "\xEF\xBB\xBF" + DataEncryptManager::StringEncoder(json);
 }
 
 // Its JSON is 8 KB, and its file twice that.
@@ -47,12 +54,11 @@ void OwnManyKinds() {
 
 void BareReplaceOfRecord(benchmark::State& state) {
   const TestRun run;
-  SaveSystem().SaveOthers(EightKilobyteRecord());
-  ReplaceBare(state, OthersSave::kFile);
+  ReplaceBare(state, FileOf(ToJson(EightKilobyteRecord())));
 }
 BENCHMARK(BareReplaceOfRecord)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
-// Budget: two and a half times BareReplaceOfRecord.
+// Budget: the CPU of one and a half BareReplaceOfRecord, which the disk does not move as it moves the time.
 void SaveEightKilobyteRecord(benchmark::State& state) {
   const TestRun run;
   const SaveSystem saves;
@@ -67,11 +73,11 @@ BENCHMARK(SaveEightKilobyteRecord)->UseRealTime()->Unit(benchmark::kMicrosecond)
 void BareReplaceOfItems(benchmark::State& state) {
   const TestRun run;
   OwnManyKinds();
-  ReplaceBare(state, PropertySave::kFile);
+  ReplaceBare(state, FileOf(*KXSaveGame::PeekJson(PropertySave::kFile)));
 }
 BENCHMARK(BareReplaceOfItems)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
-// Budget: three times BareReplaceOfItems.
+// Budget: the CPU of one and a half BareReplaceOfItems.
 void AddItemWith200Kinds(benchmark::State& state) {
   const TestRun run;
   OwnManyKinds();

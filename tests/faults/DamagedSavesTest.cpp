@@ -9,7 +9,7 @@
 namespace wuguan {
 namespace {
 
-enum class Damage { Truncated, Garbage, OtherKey };
+enum class Damage { Truncated, Garbage, OtherKey, DeeplyNested };
 
 std::string Damaged(const std::string& sound, Damage damage) {
   switch (damage) {
@@ -17,6 +17,13 @@ std::string Damaged(const std::string& sound, Damage damage) {
     case Damage::Garbage:
       return std::string("\xEF\xBB\xBF\x00\xFF{\"ZZ", 8) + std::string(sound.size() / 3, '\x9C');
     case Damage::OtherKey: break;
+    case Damage::DeeplyNested: {
+      // An array deep enough to exhaust the stack, then a member more: the JSON library itself once ran out
+      // of stack on this.
+      constexpr int kDepth = 100'000;
+      const std::string json = "{\"A\":" + std::string(kDepth, '[') + std::string(kDepth, ']') + ",\"B\":1}";
+      return "\xEF\xBB\xBF" + SaveCipher().DesEncrypt(json);
+    }
   }
   const std::string json = *SaveCipher().TryDecrypt(sound.substr(3));
   return "\xEF\xBB\xBF" + DataEncrypt("12345678").DesEncrypt(json);
@@ -55,24 +62,28 @@ TEST_P(DamagedSavesTest, EachRecordInTurnIsKeptAsideAndTheGamePlaysOn) {
     const fs::path copy = folder / "SaveDataPrevious" / name;
     if (!withCopy) fs::remove(copy);
 
-    Playtest play({.dataFolder = folder, .seed = 7, .now = SavedAt(sound_->Path())});
-    // The time record's copy may lie on an earlier day, whose reset then runs as it should.
-    for (const auto& [path, bytes] : name == TimeSave::kFile ? decltype(sound)() : sound) {
-      if (path.starts_with("SaveData/") && path != "SaveData/" + name) {
-        EXPECT_EQ(FilesBelow(folder)[path], bytes) << path << " changed";
+    {
+      Playtest play({.dataFolder = folder, .seed = 7, .now = SavedAt(sound_->Path())});
+      // The time record's copy may lie on an earlier day, whose reset then runs as it should.
+      for (const auto& [path, bytes] : name == TimeSave::kFile ? decltype(sound)() : sound) {
+        if (path.starts_with("SaveData/") && path != "SaveData/" + name) {
+          EXPECT_EQ(FilesBelow(folder)[path], bytes) << path << " changed";
+        }
       }
+      // A day later, so that the daily reset reads most of the records before the hall is built.
+      play.Away(kDay);
+      play.Enter();
+      EXPECT_EQ(ReadWholeFile(folder / "SaveDataDamaged" / (name + ".1")), damage);
+      RunMonkey(play, 40);
     }
-    // A day later, so that the daily reset reads most of the records before the hall is built.
-    play.Away(kDay);
-    play.Enter();
-    EXPECT_EQ(ReadWholeFile(folder / "SaveDataDamaged" / (name + ".1")), damage);
-    RunMonkey(play, 40);
+    // The records are written out when the game ends.
     EXPECT_THAT(UnreadableRecords(folder), testing::IsEmpty());
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, DamagedSavesTest,
-                         testing::Values(Damage::Truncated, Damage::Garbage, Damage::OtherKey));
+                         testing::Values(Damage::Truncated, Damage::Garbage, Damage::OtherKey,
+                                         Damage::DeeplyNested));
 
 }  // namespace
 }  // namespace wuguan

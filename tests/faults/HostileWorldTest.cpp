@@ -7,6 +7,7 @@
 #include "faults/SaveFolder.h"
 #include "frame/data/DataManager.h"
 #include "frame/ui/Tools.h"
+#include "persistence/seams/SaveTrouble.h"
 #include "playtest/Script.h"
 #include "support/SavedGame.h"
 
@@ -68,29 +69,36 @@ class HostileWorldTest : public testing::Test {
 TemporaryFolder* HostileWorldTest::sound_ = nullptr;
 
 // Play goes on with every write refused, and tells the player so; not one byte of the saves changes. Once
-// there is room again, the game starts and writes as before.
+// there is room again, what was played meanwhile is written, and the game starts and writes as before.
 TEST_F(HostileWorldTest, AFullDiskLosesNothingThatWasSaved) {
-  auto before = FilesBelow(folder());
+  Holdings played;
   {
     Playtest play(Setup(SavedAt(folder())));
     play.Enter();
-    before = FilesBelow(folder());
-    const FullDisk full;
-    RunMonkey(play, 300, Restarts::None);
-    EXPECT_TRUE(play.Logged("存档写入失败"));
-    EXPECT_THROW(DataManager().AddProperty(PropertyPropertyType::TongQian, 1), std::system_error);
-    // The player hears of it every so often, however many saves fail.
-    int toasts = 0;
-    for (int look = 0; look < 300; ++look) {
-      play.Wait(0.1);
-      toasts +=
-          play.TextOf("TipPanel").find(Tools::GetExcelText(ExcelTextType::SaveRefused)) != std::string::npos;
+    const auto before = FilesBelow(folder());
+    {
+      const FullDisk full;
+      RunMonkey(play, 300, Restarts::None);
+      EXPECT_TRUE(play.Logged("存档写入失败"));
+      // Outside any piece of play a refused save still throws.
+      EXPECT_THROW(DataManager().AddProperty(PropertyPropertyType::TongQian, 1), std::system_error);
+      // The player hears of it every so often, however many saves fail.
+      int toasts = 0;
+      for (int look = 0; look < 300; ++look) {
+        play.Wait(0.1);
+        toasts += play.TextOf("TipPanel").find(Tools::GetExcelText(ExcelTextType::SaveRefused)) !=
+                  std::string::npos;
+      }
+      EXPECT_GT(toasts, 0);
+      EXPECT_EQ(FilesBelow(folder()), before);
     }
-    EXPECT_GT(toasts, 0);
-    EXPECT_EQ(FilesBelow(folder()), before);
+    play.Wait(20);
+    EXPECT_TRUE(play.Logged("存档又写得进去了"));
+    played = Holdings::Now();
   }
   // A start on a full disk, and on one with room for the lock but not for the day's reset, stops with a
   // message.
+  const auto before = FilesBelow(folder());
   for (const rlim_t room : {0, 200}) {
     const FullDisk full(room);
     try {
@@ -103,8 +111,28 @@ TEST_F(HostileWorldTest, AFullDiskLosesNothingThatWasSaved) {
   }
   Playtest again(Setup(SavedAt(folder()) + 60));
   again.Enter();
+  EXPECT_EQ(Holdings::Now().disciples, played.disciples);
+  EXPECT_GE(Holdings::Now().copper, played.copper);
+  EXPECT_GE(Holdings::Now().reputation, played.reputation);
   RunMonkey(again, 100);
   EXPECT_THAT(UnreadableRecords(folder()), testing::IsEmpty());
+}
+
+// The toast names what keeps the saves out: room, a permission, or the storage itself.
+TEST(SaveToasts, NameTheCause) {
+  Playtest play;
+  play.Enter();
+  const std::pair<int, ExcelTextType> causes[] = {{ENOSPC, ExcelTextType::SaveRefused},
+                                                  {EROFS, ExcelTextType::SaveReadOnly},
+                                                  {EACCES, ExcelTextType::SaveReadOnly},
+                                                  {EIO, ExcelTextType::SaveDiskFault}};
+  for (const auto& [error, text] : causes) {
+    SaveTrouble::SaveRefused(std::error_code(error, std::generic_category()));
+    play.Wait(1);
+    EXPECT_THAT(play.TextOf("TipPanel"), testing::HasSubstr(Tools::GetExcelText(text)))
+        << std::strerror(error);
+    play.Wait(11);
+  }
 }
 
 // Without its server the title screen says so and stays. The server goes away in the middle of play: play

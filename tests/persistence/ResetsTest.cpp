@@ -27,6 +27,7 @@ class RecordRangers : ILiveRangers {
   std::vector<IRanger*> GetRangers() override { return {}; }
   std::vector<RangerData> GetAllRangerDatas() override { return records; }
   void TakeUpDailyReset(const std::vector<RangerData>& stored) override { records = stored; }
+  void KeepTimesBehind(double) override {}
 
   Scope scope_;
 };

@@ -4,8 +4,10 @@
 #include "persistence/SaveSystem.h"
 #include "playtest/Script.h"
 #include "progress/pass/ZhanLing.h"
+#include "progress/tasks/HallStage.h"
 #include "progress/tasks/TaskSystem.h"
 #include "support/SavedGame.h"
+#include "tables/tasks/PropertyGuideTask.h"
 
 namespace wuguan {
 namespace {
@@ -44,6 +46,23 @@ TEST_F(ProgressScreensTest, AStageIsClaimedTaskByTaskAndBringsTheNext) {
       "ReputationDetailPanel/Text_Reputation 70/80");
   Restart();
   Run("absent Btn_WuGuanTask/Img_RedPoint\ntap Btn_WuGuanTask\nexpect Text_Stage 2");
+}
+
+TEST_F(ProgressScreensTest, TheLastStageSaysWhatGoesOnAndSoDoesTheHandbook) {
+  Start(1000000);
+  Run("tap Btn_ImageBook");
+  const std::string before = play.TextOf("OverviewPanel");
+  TaskSave save = SaveSystem().LoadTask();
+  save.WuGuanTaskStage = PropertyGuideTaskManager::Load().MaxStage();
+  save.WuGuanTask.reset();
+  SaveSystem().SaveTask(save);
+  Restart();
+  Finish(*SaveSystem().LoadTask().WuGuanTask);
+  const std::vector<Task> done = *SaveSystem().LoadTask().WuGuanTask;
+  for (const Task& task : done) EXPECT_TRUE(HallStage::Claim(task));
+  Run("wait 0.1\ntap Btn_WuGuanTask\ntap Btn_TaskStageReward\nexpect RewardDetailPanel/Text_Why\ntap "
+      "Btn_Take\nabsent Btn_WuGuanTask\ntap Btn_ImageBook");
+  EXPECT_NE(play.TextOf("OverviewPanel"), before);
 }
 
 TEST_F(ProgressScreensTest, ThePassPaysOnBothTracksUntilTheSeasonEnds) {

@@ -9,10 +9,12 @@
 #include "disciples/master/ZhangMenSystem.h"
 #include "frame/data/DataManager.h"
 #include "playtest/DotAudit.h"
+#include "playtest/Playtest.h"
 #include "progress/reddots/RedPointConditions.h"
 #include "progress/reddots/RedPointTreeSystem.h"
 #include "support/SavedGame.h"
 #include "support/TestDisciple.h"
+#include "support/TestRanger.h"
 #include "support/TestRun.h"
 #include "tables/disciples/PropertyDiZiKongfuLevel.h"
 #include "tables/reputation/PropertyHonorLevel.h"
@@ -137,7 +139,7 @@ TEST(RedPointConditionsTest, ADotLightsOnlyWhenItsActionWouldGoThrough) {
          GivePieces(1116, SaveSystem().LoadMine().CompoundCapacity - 1);
          GiveSwordMaterials();
          GiveSwordMaterials();
-         EXPECT_FALSE(Casting::Cast("1101"));
+         EXPECT_EQ(Casting::Cast(Stored(kSword)), std::nullopt);  // the last place, taken by the queue
          return "";
        },
        false},
@@ -206,23 +208,47 @@ TEST(RedPointConditionsTest, ADotLightsOnlyWhenItsActionWouldGoThrough) {
   }
 }
 
+TEST(RedPointConditionsTest, AWageIsDueOnlyWhenTheCopperIsThere) {
+  Playtest play;
+  play.Enter();
+  HireForFree(RangerId::RuanHongLing);
+  // Hired today, paid today: the wage falls due with the next day.
+  play.Away(kDay);
+  play.Enter();
+  const IRanger& ranger = *RangerSystem::Instance().GetRanger(RangerId::RuanHongLing);
+  const RedPointPath salary = RedPointTreeTypeSearch::GetPath(Detail::RangerSalary);
+  const int wage = ranger.GetSalary(false);
+  ASSERT_FALSE(ranger.Data().PaidSalary);
+  for (const auto& [copper, lit] : {std::pair{wage - 1, false}, {wage, true}}) {
+    Give(TongQian, copper - DataManager().GetPropertyNum(TongQian));
+    EXPECT_EQ(RedPointConditions::GetRefresh(salary, Stored(1)), lit) << copper;
+  }
+}
+
 // Nobody opens a screen: the time that passes lights them.
-TEST_F(RedPointsTest, TheOreShedAndAnEndedReadingLightTheirDotsAsTheGameRuns) {
+TEST_F(RedPointsTest, TheOreShedAnEndedReadingAndACastPieceLightTheirDotsAsTheGameRuns) {
   DiscipleSystem::Instance().EnterHall();
   Disciple& reader = AddTestDisciple();
   Give(WuGuanShengWang, 0);
   DataManager().AddProperty("4001", 1);
   ASSERT_TRUE(ZhenyiQueue(reader).Add("4001"));
   SaveSystem().ResetHangUpMine();
+  // The third sword that makes a forging is still in the furnace.
+  GivePieces(kSword, 2);
+  GiveSwordMaterials();
+  ASSERT_FALSE(Casting::Cast(Stored(kSword)));
   run.Run(3);
   const RedPointPath reading = RedPointTreeTypeSearch::GetPath(Detail::DiscipleZhenYi1);
+  const RedPointPath forging = RedPointTreeTypeSearch::GetPath(Detail::EquipmentCompound);
   EXPECT_EQ(Count(reading, reader.ID()), 0);
   EXPECT_EQ(Count({8, 1, 1}), 0);
+  EXPECT_EQ(Count(forging), 0);
 
   run.Skip(kDay);
   run.Run(5);
   EXPECT_EQ(Count(reading, reader.ID()), 1);
   EXPECT_EQ(Count({8, 1, 1}), 1);
+  EXPECT_EQ(Count(forging), 1);
   RefreshEveryDot();
   EXPECT_TRUE(AuditDots().empty());
 }

@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <QWebSocket>
+
+#include "engine/net/SocketIoFrame.h"
 #include "engine/system/Platform.h"
 #include "frame/kit/TimerSystem.h"
 #include "online/connection/MSGInfo.h"
@@ -59,6 +62,58 @@ TEST(LocalGameServerTest, DoesNotAnswerARequestWithAWrongSignature) {
   client.Emit("message", request.GetMessage());
   ASSERT_TRUE(Until([&] { return !answered.empty(); }));
   EXPECT_THAT(answered, testing::ElementsAre("message"));
+}
+
+// A raw connection, which says what a real client would not.
+struct RawClient {
+  explicit RawClient(const std::string& url, const QString& origin = QString()) : socket(origin) {
+    QObject::connect(&socket, &QWebSocket::textMessageReceived,
+                     [this](const QString& text) { heard.push_back(text.toStdString()); });
+    socket.open(QUrl(QString::fromStdString(url + (url.find('?') == std::string::npos ? "?" : "&") +
+                                            "EIO=4&transport=websocket")));
+  }
+  void Say(const std::string& text) { socket.sendTextMessage(QString::fromStdString(text)); }
+  bool Heard(std::string_view start) const {
+    return std::ranges::any_of(heard, [&](const std::string& text) { return text.starts_with(start); });
+  }
+
+  QWebSocket socket;
+  std::vector<std::string> heard;
+};
+
+// Only the game that started the server knows the secret in its address, and the game's client sends no
+// Origin, as a web page in a browser always does.
+TEST(LocalGameServerTest, AnswersOnlyTheGameThatStartedIt) {
+  TestRun run;
+  const LocalGameServer server;
+  const std::string url = server.Url();
+  const std::string withoutSecret = url.substr(0, url.find('?'));
+  RawClient stranger(withoutSecret);
+  RawClient page(url, "http://example.com");
+  RawClient game(url);
+  ASSERT_TRUE(Until([&] { return game.Heard("0{"); }));
+  Platform::ProcessEventsUntil([] { return false; }, 0.5);
+  EXPECT_FALSE(stranger.Heard("0"));
+  EXPECT_FALSE(page.Heard("0"));
+  EXPECT_TRUE(run.log.Has("本地服务器拒绝了一个外来的连接"));
+}
+
+// A frame nested far deeper than any request is refused before it is parsed, and the server answers the
+// next request as before.
+TEST(LocalGameServerTest, OutlivesAFrameNestedTooDeep) {
+  TestRun run;
+  const LocalGameServer server;
+  RawClient game(server.Url());
+  ASSERT_TRUE(Until([&] { return game.Heard("0{"); }));
+  game.Say("40");
+  constexpr int kDepth = 100'000;
+  game.Say(R"(42["login","x",{"a":)" + std::string(kDepth, '[') + std::string(kDepth, ']') + R"(,"b":1}])");
+  const MSGModel request(1, 1, MSGData());
+  game.Say(
+      SocketIoFrame{.Type = SocketIoFrame::Kind::Event, .Event = "login", .Argument = request.GetMessage()}
+          .Text());
+  EXPECT_TRUE(Until([&] { return game.Heard(R"(42["loginBack")"); }));
+  EXPECT_TRUE(run.log.Has("拒收"));
 }
 
 }  // namespace

@@ -18,9 +18,9 @@ LogCapture::~LogCapture() {
   for (const std::string& fault : faults_) ADD_FAILURE() << fault;
 }
 
-bool LogCapture::Has(std::string_view text) const {
-  return std::ranges::any_of(lines_,
-                             [text](const std::string& line) { return line.find(text) != line.npos; });
+int LogCapture::Count(std::string_view text) const {
+  return static_cast<int>(std::ranges::count_if(
+      lines_, [text](const std::string& line) { return line.find(text) != line.npos; }));
 }
 
 std::vector<std::string> LogCapture::TakeFaults() { return std::exchange(faults_, {}); }

@@ -15,7 +15,9 @@ class LogCapture {
   ~LogCapture();
 
   // Whether a line of any level contains the text.
-  bool Has(std::string_view text) const;
+  bool Has(std::string_view text) const { return Count(text) > 0; }
+  // How many lines contain it.
+  int Count(std::string_view text) const;
   std::vector<std::string> TakeFaults();
 
  private:

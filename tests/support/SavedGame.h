@@ -49,6 +49,7 @@ class RecordRoster : public ILiveRoster {
   }
   std::vector<DiscipleData> GetAllDiscipleDatas() override { return records; }
   void TakeUpDailyReset(const std::vector<DiscipleData>& stored) override { records = stored; }
+  void KeepTimesBehind(double) override {}
 
   Scope scope_;
 };

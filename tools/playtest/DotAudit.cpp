@@ -116,6 +116,8 @@ std::vector<DotOffence> AuditDots() {
     std::vector<RedPointTree*> conditions;
     top->GetAllUnderChild(conditions);
     for (const RedPointTree* node : conditions) {
+      // A dot whose turn has not come is not yet wrong.
+      if (dots.Waiting(node->Path, node->MultID)) continue;
       const bool lit = node->Lit();
       const bool due = lit ? ActionBehind(node->Path, node->MultID)
                            : RedPointConditions::GetRefresh(node->Path, node->MultID);

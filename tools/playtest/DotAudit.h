@@ -17,8 +17,8 @@ struct DotOffence {
 };
 
 // Walks every dot of the tree, the copies of each disciple and ranger included. A lit dot offends when the
-// rule of its action would refuse now; a dark one when its condition holds. Dots are decided some steps
-// after a change, so let the game run a few seconds before asking.
+// rule of its action would refuse now; a dark one when its condition holds. A dot whose evaluation is still
+// queued is passed over, so let the game run a step or two after a change before asking.
 std::vector<DotOffence> AuditDots();
 
 }  // namespace wuguan

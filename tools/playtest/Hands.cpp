@@ -41,10 +41,13 @@ bool Hands::ScrollTo(const std::string& path, std::string_view list) {
 }
 
 bool Hands::Swipe(const std::string& path, Vec2 from) {
-  const Vec2 to = from - (OnScreen(0, 0.8f) - OnScreen(0, 0.6f));
+  const Vec2 step = OnScreen(0, 0.8f) - OnScreen(0, 0.6f);
   for (int swipe = 0; swipe < kMostSwipes; ++swipe) {
-    if (const Node node = play_.Find(path); node && play_.Reach(node)) return true;
-    play_.Drag(from, to, kSecondsATap);
+    const Node node = play_.Find(path);
+    if (node && play_.Reach(node)) return true;
+    // Onwards, unless it is there already above the view: a list may open further down.
+    const bool above = node && Stage::Current().ToPixels(node.WorldRect().Centre()).y < from.y;
+    play_.Drag(from, above ? from + step : from - step, kSecondsATap);
   }
   return false;
 }

@@ -14,9 +14,10 @@ class Hands {
   bool Tap(std::string_view path) { return Tap(play_.Find(path)); }
   // Stops at the first that is out of reach.
   bool TapInTurn(std::initializer_list<std::string_view> paths);
-  // Swipes the list in the lower half of the screen upwards until the object can be reached.
+  // Swipes the list in the lower half of the screen upwards until the object can be reached, or
+  // downwards while it lies above.
   bool ScrollTo(const std::string& path);
-  // Swipes that list upwards instead.
+  // Swipes that list instead.
   bool ScrollTo(const std::string& path, std::string_view list);
   // Swipes the list until a card of that name with a label of that text can be reached, and taps it.
   bool TapCard(std::string_view list, std::string_view card, std::string_view text);

@@ -6,6 +6,7 @@
 #include "engine/ui/Label.h"
 #include "frame/data/DataManager.h"
 #include "persistence/store/KXSaveGame.h"
+#include "playtest/DotAudit.h"
 #include "playtest/Steward.h"
 
 namespace wuguan {
@@ -69,6 +70,13 @@ void Record(Playtest&, Words& words) {
   fmt::print("{}\n", *json);
 }
 
+// Fails, naming them, when red dots lie.
+void Dots(Playtest&, Words&) {
+  const std::vector<DotOffence> offences = AuditDots();
+  for (const DotOffence& offence : offences) fmt::print("{}\n", offence.Describe());
+  if (!offences.empty()) throw std::runtime_error(fmt::format("{} red dots lie", offences.size()));
+}
+
 void Shot(Playtest&, Words& words) {
   if (!Stage::Current().SaveScreenshot(words.Rest())) throw std::runtime_error("cannot write the picture");
 }
@@ -120,6 +128,7 @@ const std::map<std::string_view, void (*)(Playtest&, Words&)> kCommands = {
     {"give", Give},
     {"tree", Tree},
     {"record", Record},
+    {"dots", Dots},
     {"shot", Shot},
     {"steward", PlayDays},
     {"monkey", [](Playtest& play, Words& words) { RunMonkey(play, words.Number<int>()); }},

@@ -58,9 +58,9 @@ void Steward::MeetChallenger() {
 
 void Steward::ClimbLadder() {
   // Only a lost bout costs a token, so the climb goes on until the tokens or the levels run out.
-  // The ladder opens only for a full formation, which the disciples' screen fills.
+  // The ladder opens only for a full formation, which the disciples' roster fills.
   if (!GameQueries::EmbattleFullDisciple() && DailyLadder::Tokens() > 0 && !DailyLadder::Cleared() &&
-      hands_.Tap("Btn_StoriesAndThings")) {
+      hands_.TapInTurn({"Btn_StoriesAndThings", "StoriesAndThingsPanel/Btn_Disciples"})) {
     FillFormation();
     ReturnToMainHall();
   }

@@ -11,13 +11,14 @@ const sealPicture = (name, size, seal) => ({ name, width: size, height: size, bo
 /** [name, character, colour] of the three strengths. */
 const strengths = [['wai', '外', wai], ['nei', '内', nei], ['qing', '轻', qing]];
 
-// In the order of the effect codes. Gains are round; what takes from the opponent is square.
-const effects = [
-  roundSeal('力', wai), roundSeal('元', nei), roundSeal('疾', qing), roundSeal('吉', luck), squareSeal('劫', amber),
-  squareSeal('擒', wai), squareSeal('吸', nei), squareSeal('掠', qing),
-  roundSeal('化', plum), roundSeal('散', plum), roundSeal('沉', plum),
-  squareSeal('破', wai), squareSeal('封', nei), squareSeal('困', qing), squareSeal('厄', luck),
+/** [character, shape, colour] in the order of the effect codes. Gains are round; what takes from the opponent is square. */
+export const effectLooks = [
+  ['力', roundSeal, wai], ['元', roundSeal, nei], ['疾', roundSeal, qing], ['吉', roundSeal, luck], ['劫', squareSeal, amber],
+  ['擒', squareSeal, wai], ['吸', squareSeal, nei], ['掠', squareSeal, qing],
+  ['化', roundSeal, plum], ['散', roundSeal, plum], ['沉', roundSeal, plum],
+  ['破', squareSeal, wai], ['封', squareSeal, nei], ['困', squareSeal, qing], ['厄', squareSeal, luck],
 ];
+const effects = effectLooks.map(([character, shape, colour]) => shape(character, colour));
 
 /** [character, colour] in the order of the element ids. */
 export const elements = [['金', '#c2962e'], ['木', jade], ['土', '#96683e'], ['水', '#3f74a3'], ['火', '#cb4a2e']];

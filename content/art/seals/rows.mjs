@@ -1,6 +1,8 @@
-// Seals drawn from table rows: one for each talent school.
+// Seals drawn from table rows: one for each talent school, and one for each skill and talent, carved with a
+// character of its name that no other of its table has, in the shape and colour of what it does.
 import { at, palette } from '../../../tools/art/ink.mjs';
 import { rowsOf } from '../../../tools/art/tables.mjs';
+import { effectLooks } from './marks.mjs';
 import { characterPicker, roundSeal } from './seal.mjs';
 
 const { jade, amber, indigo, plum } = palette;
@@ -12,4 +14,18 @@ const school = ({ ID, Name }, index) => ({
   body: at(77, 77, roundSeal(schoolCharacter(Name), schoolColours[index % schoolColours.length]), 1.4),
 });
 
-export const pictures = rowsOf('PropertyTalentSchool').map(school);
+// Skills and talents are shown side by side, so no character serves both. A seal of one character is made
+// traditional on its own, so it shuns those whose traditional form depends on the word: 扎根 is 紮根.
+const character = characterPicker('', '扎卷干发面里');
+const sealsOf = (rowClass, prefix) => {
+  return rowsOf(rowClass).map(({ ID, Name, Effect }) => {
+    const [, shape, colour] = effectLooks[Effect - 1];
+    return { name: `${prefix}_${ID}`, width: 110, height: 110, body: at(55, 55, shape(character(Name), colour), 1) };
+  });
+};
+
+export const pictures = [
+  ...rowsOf('PropertyTalentSchool').map(school),
+  ...sealsOf('PropertySkill', 'SkillSeal'),
+  ...sealsOf('PropertyTalent', 'TalentSeal'),
+];

@@ -16,12 +16,13 @@ export const statColours = { wai: palette.vermilion, nei: palette.indigo, qing: 
 
 /**
  * Returns a function that gives each name one of its characters, never the same one twice.
- * A character in `favoured` goes before the others.
+ * A character in `favoured` goes before the others; one in `shunned` comes only when nothing else is left.
  */
-export function characterPicker(favoured) {
+export function characterPicker(favoured, shunned = '') {
   const taken = new Set();
   return (name) => {
-    const free = [...name].filter((character) => !taken.has(character));
+    const unshunned = [...name].filter((character) => !taken.has(character) && !shunned.includes(character));
+    const free = unshunned.length > 0 ? unshunned : [...name].filter((character) => !taken.has(character));
     const character = free.find((candidate) => favoured.includes(candidate)) ?? free[0];
     if (!character) throw new Error(`every character of ${name} is already on another seal`);
     taken.add(character);

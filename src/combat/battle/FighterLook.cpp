@@ -12,6 +12,7 @@ namespace {
 constexpr int kCareers = 4;
 // Rivals have this many looks for each career, told apart by their names.
 constexpr int kRivalLooks = 2;
+static_assert(FighterLook::kLooks == 4 * kRivalLooks);
 // Disciples have this many for each career and sex, the career's own first.
 constexpr unsigned kDiscipleLooks = 6;
 
@@ -62,6 +63,11 @@ FighterLook::FighterLook(const std::string& name)
       man_(!IsWomansName(name)),
       name_(name) {}
 
+FighterLook::FighterLook(const std::string& name, int look) : FighterLook(name) {
+  career_ = look % kCareers + 1;
+  variant_ = look / kCareers % kRivalLooks;
+}
+
 FighterLook::FighterLook(const Fighter& fighter) : FighterLook(fighter.Name) {
   rival_ = fighter.Team == Side::Rivals;
   if (!rival_) man_ = fighter.IsMan;
@@ -79,6 +85,8 @@ std::string FighterLook::Body() const {
 }
 
 int FighterLook::RivalLook() const { return career_ + kCareers * variant_; }
+
+int FighterLook::Look() const { return RivalLook() - 1; }
 
 std::string FighterLook::StatIcon(Stat stat) {
   static constexpr ByStat<const char*> kSeals = {"img_wai", "img_nei", "img_qing"};

@@ -14,6 +14,12 @@ class FighterLook {
   explicit FighterLook(const Fighter& fighter);
   // A stranger of whom only the name is known.
   explicit FighterLook(const std::string& name);
+  // A stranger in one of the kLooks looks of rivals, its sex still told by its name.
+  FighterLook(const std::string& name, int look);
+  static constexpr int kLooks = 8;
+  // The look that the name alone would give, 0 to kLooks - 1.
+  int Look() const;
+  bool Man() const { return man_; }
 
   std::string Head() const;
   std::string Body() const;

@@ -6,11 +6,13 @@ Item {
     component Score: Label { y: 32; width: 76; height: 80; size: 50; centred: true; color: Theme.paper }
     component RoundNumber: Label { row: "Battle.Round"; width: 170; height: 44; centred: true; color: Theme.gold }
     component List: ScrollView {
-        x: 20; y: 622; width: 710; height: 606
+        x: 20; y: 622; width: 710; height: 606 + arena.extra
         Column { width: 710; spacing: 6 }
     }
 
     ArenaScene {
+        id: arena
+        stretches: true
         Item {
             objectName: "Ept_Arena"
             anchors.fill: parent
@@ -61,8 +63,8 @@ Item {
         List { objectName: "Ept_Bouts" }
         List { objectName: "Ept_SkipResults"; visible: false }
 
-        TextButton { objectName: "Btn_GiveUp"; row: "Battle.GiveUp"; x: 20; y: 1238; width: 180; colour: "grey" }
-        TextButton { objectName: "Btn_NextRound"; row: "Battle.NextRound"; label.objectName: "Text_NextRound"; x: 225; y: 1238; width: 300 }
-        TextButton { objectName: "Btn_Skip"; row: "Battle.Skip"; x: 550; y: 1238; width: 180; colour: "green" }
+        TextButton { objectName: "Btn_GiveUp"; row: "Battle.GiveUp"; x: 20; y: 1238 + arena.extra; width: 180; colour: "grey" }
+        TextButton { objectName: "Btn_NextRound"; row: "Battle.NextRound"; label.objectName: "Text_NextRound"; x: 225; y: 1238 + arena.extra; width: 300 }
+        TextButton { objectName: "Btn_Skip"; row: "Battle.Skip"; x: 550; y: 1238 + arena.extra; width: 180; colour: "green" }
     }
 }

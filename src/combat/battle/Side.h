@@ -20,4 +20,8 @@ struct BySide {
   bool operator==(const BySide&) const = default;
 };
 
+// Spelt out for compilers that do not yet deduce an aggregate's arguments.
+template <class T>
+BySide(T, T) -> BySide<T>;
+
 }  // namespace wuguan

@@ -6,6 +6,7 @@
 #include "frame/data/DataManager.h"
 #include "frame/ui/GameToolsSystem.h"
 #include "persistence/SaveSystem.h"
+#include "persistence/seams/RedPoints.h"
 #include "persistence/seams/TaskCounter.h"
 #include "tables/equipment/PropertyEquipment.h"
 
@@ -26,6 +27,8 @@ bool EquipmentForge::BuyCapacity() {
   MineSave mine = saves.LoadMine();
   mine.CompoundCapacity += kCapacityStep;
   saves.SaveMine(mine);
+  for (const auto dot : {RedPointTreeDetailType::EquipmentCast, RedPointTreeDetailType::EquipmentCompound})
+    RedPoints::Refresh(RedPointTreeType::CastSwordMountain, dot);
   return true;
 }
 

@@ -43,7 +43,7 @@ void MineHangUpPanel::GetMine(bool byAdvert) const {
     const std::vector<PropertyType> paid = IdleMining::Collect(haul, factor);
     if (paid.empty()) return;
     PanelDock::ClosePanel(TypeName<MineHangUpPanel>());
-    RewardDetailPanel::Present(paid);
+    RewardDetailPanel::Present(paid, FixedText("RewardDetailPanel.FromMine"));
   };
   byAdvert ? ADSystem::PlayAd(collect, AdPosition::MineHangUp) : collect();
 }

@@ -52,7 +52,7 @@ void DailyChallengePanel::Refresh() const {
   Button(Find("Btn_Challenge")).SetInteractable(next);
   Fig_Rival.SetActive(next);
   if (next) {
-    Fig_Rival.SetFigure(FighterLook(next->Name()).Body());
+    Fig_Rival.SetFigure(DailyLadder::LookOf(*next).Body());
     Fig_Rival.KeepPlaying("idle");
   }
 
@@ -70,7 +70,7 @@ void DailyChallengePanel::Challenge() {
   if (DailyLadder::BuffDue()) return PanelDock::OpenPanel<DailyChallengeBuffPanel>()->OnClosed(RefreshIfOpen);
 
   const auto win = [level = DailyLadder::Level()] {
-    RewardDetailPanel::Present(DailyLadder::Win(level));
+    RewardDetailPanel::Present(DailyLadder::Win(level), FixedText("RewardDetailPanel.FromLadder", level));
     RefreshIfOpen();
   };
   const auto lose = [] {

@@ -1,5 +1,7 @@
 #include "combat/ladder/DailyLadder.h"
 
+#include <set>
+
 #include "frame/data/DataManager.h"
 #include "frame/data/GameQueries.h"
 #include "persistence/SaveSystem.h"
@@ -46,6 +48,21 @@ RowList<PropertyQiecuoLevel> DailyLadder::Page() {
     if (const auto* row = PropertyQiecuoLevelManager::Load().At(first + i)) page.push_back(row);
   }
   return page;
+}
+
+FighterLook DailyLadder::LookOf(const PropertyQiecuoLevel& level) {
+  const auto& rows = PropertyQiecuoLevelManager::Load();
+  const int first = (level.GetID() - 1) / kLevelsPerPage * kLevelsPerPage;
+  std::set<std::pair<bool, int>> taken;
+  for (int place = first; const PropertyQiecuoLevel* row = rows.At(place); ++place) {
+    const FighterLook named(row->Name());
+    int look = named.Look();
+    for (int tries = 0; tries < FighterLook::kLooks && taken.contains({named.Man(), look}); ++tries)
+      look = (look + 1) % FighterLook::kLooks;
+    taken.insert({named.Man(), look});
+    if (row == &level) return {row->Name(), look};
+  }
+  return FighterLook(level.Name());
 }
 
 int DailyLadder::Tokens() { return DataManager().GetPropertyNum(PropertyPropertyType::QieCuoLing); }

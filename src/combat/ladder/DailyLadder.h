@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 
+#include "combat/battle/FighterLook.h"
 #include "combat/battle/TeamBattle.h"
 #include "frame/kit/ExcelTextType.h"
 #include "tables/core/PropertyType.h"
@@ -24,6 +25,8 @@ class DailyLadder {
   static bool Cleared();
   // The page of levels that holds that one.
   static RowList<PropertyQiecuoLevel> Page();
+  // How a level's rival looks: as its name suggests, unless an earlier level of its page looks so already.
+  static FighterLook LookOf(const PropertyQiecuoLevel& level);
   static int Tokens();
 
   static std::optional<ExcelTextType> ChallengeRefusal();

@@ -1,13 +1,13 @@
 #include "combat/ladder/Ept_DailyChallengeEnemy.h"
 
-#include "combat/battle/FighterLook.h"
+#include "combat/ladder/DailyLadder.h"
 #include "tables/ladder/PropertyQiecuoLevel.h"
 
 namespace wuguan {
 
 void Ept_DailyChallengeEnemy::Init(const PropertyQiecuoLevel& row, int currentLevel) const {
   const bool beaten = row.GetID() < currentLevel;
-  Ept_Head.Init(FighterLook(row.Name()).Head(), {});
+  Ept_Head.Init(DailyLadder::LookOf(row).Head(), {});
   Ept_Head.SetGrey(beaten);
   Text_Level.Format(row.GetID());
   Text_Rival.SetText(row.Name());

@@ -9,6 +9,7 @@
 #include "frame/ui/widgets/TextAdapt.h"
 #include "hall/scene/MainPanel.h"
 #include "hall/scene/cells/MartialClubPanel.h"
+#include "progress/tasks/ReputationBar.h"
 #include "progress/tasks/ReputationDetailPanel.h"
 #include "tables/ExcelSystem.h"
 #include "tables/reputation/PropertyHonorLevel.h"
@@ -45,10 +46,9 @@ void ZhangMenPanel::OnOpen() {
   const int reputation = DataManager().GetReputation();
   const auto& level = PropertyHonorLevelManager::Load().GetHonorLevel(reputation);
   const auto* next = PropertyHonorLevelManager::Load().GetNextHonorLevel(reputation);
-  const int goal = (next ? *next : level).GetHonor();
   MyText(Find("Text_ReputationLevel")).Format(level.GetID());
-  MyText(Find("Text_Reputation")).Format(reputation, goal);
-  Slider(Find("Sld_Reputation")).SetShare(reputation, goal);
+  ReputationBar::ShowShare(Find("Text_Reputation"), Find("Sld_Reputation"), reputation,
+                           next ? next->GetHonor() : 0);
   Refresh();
 }
 

@@ -10,6 +10,7 @@
 #include "frame/kit/TimerSystem.h"
 #include "frame/ui/GameToolsSystem.h"
 #include "persistence/SaveSystem.h"
+#include "persistence/StoredTimes.h"
 #include "persistence/records/ListEdits.h"
 #include "persistence/seams/RedPoints.h"
 #include "persistence/seams/TaskCounter.h"
@@ -69,6 +70,10 @@ void Disciple::TakeUpDailyReset(const DiscipleData& stored) {
   discipleData_.YouLiRemindTime = stored.YouLiRemindTime;
   discipleData_.Lucky = stored.Lucky;
   discipleData_.LuckyTime = stored.LuckyTime;
+}
+
+void Disciple::KeepTimesBehind(double now) {
+  if (StoredTimes::KeepBehind(discipleData_, now)) Save();
 }
 
 void Disciple::Save() const { SaveSystem().SaveDiscipleData(discipleData_); }

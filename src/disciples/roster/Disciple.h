@@ -32,6 +32,8 @@ class Disciple {
   void DoAfterInGame(bool inScene);
   // Takes the day's travels and luck from a record that the daily reset has stored.
   void TakeUpDailyReset(const DiscipleData& stored);
+  // Brings back the travel, the readings and the luck that a wrong clock left ahead, and saves if any was.
+  void KeepTimesBehind(double now);
 
   const DiscipleData& GetData() const { return discipleData_; }
   const std::string& ID() const { return discipleData_.ID; }

@@ -4,6 +4,7 @@
 #include "engine/system/Seam.h"
 #include "frame/data/DataManager.h"
 #include "persistence/SaveSystem.h"
+#include "persistence/StoredTimes.h"
 #include "persistence/records/ListEdits.h"
 #include "persistence/seams/RedPoints.h"
 #include "tables/ExcelSystem.h"
@@ -123,6 +124,10 @@ void DiscipleSystem::TakeUpDailyReset(const std::vector<DiscipleData>& records) 
   for (const DiscipleData& record : records) {
     if (Disciple* disciple = FindDisciple(record.ID)) disciple->TakeUpDailyReset(record);
   }
+}
+
+void DiscipleSystem::KeepTimesBehind(double now) {
+  for (Disciple* disciple : disciples_) disciple->KeepTimesBehind(now);
 }
 
 }  // namespace wuguan

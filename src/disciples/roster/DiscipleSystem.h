@@ -40,6 +40,7 @@ class DiscipleSystem final : public ILiveRoster {
   Disciple* FindDisciple(std::string_view id) override;
   const DiscipleData* FindDiscipleData(std::string_view id) override;
   void TakeUpDailyReset(const std::vector<DiscipleData>& records) override;
+  void KeepTimesBehind(double now) override;
   Disciple& AddDiscipleBase(DiscipleData record);
 
   std::vector<std::unique_ptr<Disciple>> everyone_;

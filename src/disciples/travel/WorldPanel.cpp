@@ -53,6 +53,7 @@ class Ept_TravelDisciple : public UIElement {
 }  // namespace
 
 void WorldPanel::Refresh() const {
+  int travellers = 0;
   for (int world = 1; world <= std::ssize(kAnchors); ++world) {
     const Node region = Find(kAnchors[world - 1]);
     const Node markers = region.Find("Markers");
@@ -63,9 +64,11 @@ void WorldPanel::Refresh() const {
       const PropertyYouLiWorldRelation* travel = disciple->GetYouLiProperty();
       if (disciple->YLState() == Disciple::YouLiState::YouLi && travel && travel->GetWorldID() == world) {
         FactoryManager::GetTemplateScriptSync<Ept_TravelDisciple>(markers).Init(*disciple);
+        ++travellers;
       }
     }
   }
+  Find("Ept_NoTraveller").SetActive(travellers == 0);
 }
 
 void WorldPanel::Awake() {

@@ -16,7 +16,10 @@ void YouLiDisciple::ExInit(const Disciple& disciple) {
            PathfindingSystem::Instance().GetScriptureLibraryMovePoint());
   DropSystem::MakeSmog(Self(), kSmokeSize);
   SkeletonGraphic.SetFigure(disciple.GetSpine());
-  Label(Find("Text_Name")).SetText(disciple.GetData().Name);
+  const Label name = Find("Text_Name");
+  if (!namePlace_) namePlace_ = name.Position();
+  name.SetPosition(*namePlace_);
+  name.SetText(disciple.GetData().Name);
   Find("Img_RedPoint").SetActive(HasYouLiTask());
   OnClick("Btn_Click", [this] {
     if (!HasYouLiTask()) return GameToolsSystem::Tip(ExcelTextType::LackTralvelTime);
@@ -29,6 +32,26 @@ bool YouLiDisciple::HasYouLiTask() const { return disciple_->YLState() != Discip
 void YouLiDisciple::Update() {
   PlayAnim(MoveAnim());
   Rotate();
+  SpaceName();
+}
+
+void YouLiDisciple::SpaceName() const {
+  // The room kept between two names, one above the other.
+  constexpr float kGap = 2;
+  const Label name = Find("Text_Name");
+  if (!disciple_ || !namePlace_) return;
+  Vec2 place = *namePlace_;
+  name.SetPosition(place);
+  for (const Node& other : Self().Parent().Children()) {
+    const auto* walker = other.Get<YouLiDisciple>();
+    if (!walker || walker == this || !walker->disciple_ || !other.Shown()) continue;
+    if (walker->disciple_->ID() >= disciple_->ID()) continue;
+    const auto mine = name.SeenInk();
+    const auto theirs = Label(other.Find("Text_Name")).SeenInk();
+    if (!mine || !theirs || !Overlap(mine->seen, theirs->seen)) continue;
+    place.y += theirs->seen.max.y - mine->seen.min.y + kGap;
+    name.SetPosition(place);
+  }
 }
 
 }  // namespace wuguan

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "hall/walkers/IPeople.h"
 
 namespace wuguan {
@@ -19,8 +21,11 @@ class YouLiDisciple : public IPeople {
 
  private:
   void Update() override;
+  // Lifts the name above those of the disciples beside it whose ids come first, so that names never pile up.
+  void SpaceName() const;
 
   const Disciple* disciple_ = nullptr;
+  std::optional<Vec2> namePlace_;
 };
 
 }  // namespace wuguan

@@ -20,8 +20,10 @@ namespace wuguan {
 namespace {
 
 void CollectRewards(const std::string& discipleId) {
+  const Disciple* disciple = DiscipleSystem::GetDisciple(discipleId);
+  const std::string name = disciple ? disciple->Name() : std::string();
   const std::vector<PropertyType> paid = TravelSystem::Collect(discipleId, true);
-  if (!paid.empty()) RewardDetailPanel::Present(paid);
+  if (!paid.empty()) RewardDetailPanel::Present(paid, FixedText("RewardDetailPanel.FromTravel", name));
 }
 
 template <class Events>

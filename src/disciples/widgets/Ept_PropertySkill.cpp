@@ -5,20 +5,16 @@
 #include "tables/talents/PropertyTalent.h"
 
 namespace wuguan {
-namespace {
-
-std::string SealOf(int effect) { return "Skill_" + std::to_string(effect); }
-
-}  // namespace
 
 void Ept_PropertySkill::Init(const PropertyZhenYi& card) const { Show(card.GetSprite(), card.Name()); }
 
 void Ept_PropertySkill::Init(const PropertySkill& skill) const {
-  Show(SealOf(skill.GetEffect()), skill.Name());
+  // Each its own seal, so that two skills of one effect still look different.
+  Show("SkillSeal_" + std::to_string(skill.GetID()), skill.Name());
 }
 
 void Ept_PropertySkill::Init(const PropertyTalent& talent) const {
-  Show(SealOf(talent.GetEffect()), talent.Name());
+  Show("TalentSeal_" + std::to_string(talent.GetID()), talent.Name());
 }
 
 void Ept_PropertySkill::Show(std::string_view sprite, std::string_view text) const {

@@ -1,4 +1,5 @@
 #include "engine/behaviour/BehaviourTree.h"
+#include "engine/system/JsonBounds.h"
 
 #include <nlohmann/json.hpp>
 
@@ -93,6 +94,7 @@ TaskPointer Build(const nlohmann::json& node, BehaviourTree& tree, const TaskFac
 }  // namespace
 
 void BehaviourTree::Load(std::string_view json, const TaskFactory& factory) {
+  kAssetBounds.Require(json, "行为树");
   root_ = Build(nlohmann::json::parse(json), *this, factory);
 }
 

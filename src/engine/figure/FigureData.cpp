@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/system/JsonBounds.h"
 #include "engine/system/Runtime.h"
 #include "engine/system/Text.h"
 
@@ -80,7 +81,12 @@ const FigureData* FigureData::Load(std::string_view name) {
 
   const auto file = Runtime::Current().Assets().Read("figures/" + key + ".json");
   if (!file) Log::Fault("缺少人物{}", name);
-  if (!file || !Guarded([&] { figures.emplace(key, Parse(Json::parse(*file))); })) return nullptr;
+  const bool parsed = file && Guarded([&] {
+                        kAssetBounds.Require(*file, "人物");
+                        figures.emplace(key, Parse(Json::parse(*file)));
+                      });
+  if (file) AssetStore::Release(*file);
+  if (!parsed) return nullptr;
   return &figures[key];
 }
 

@@ -2,6 +2,7 @@
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QTimer>
 #include <utility>
 #include <vector>
 
@@ -26,21 +27,29 @@ struct HttpRequest::Transfer {
     return length.isValid() ? std::optional<int64_t>(length.toLongLong()) : std::nullopt;
   }
 
-  // False when the handler wants no more.
+  // False when the handler wants no more, or the body in memory would grow too long.
   bool Drain() {
     const bool streamed = Handler && HasContent();
     if (streamed && !std::exchange(Announced, true) && !Handler->ReceiveContentLength(Status(), Length())) {
       return false;
     }
+    if (!Handler && Length().value_or(0) > MaxBody) return TooLong();
     while (Reply->isOpen() && Reply->bytesAvailable() > 0) {
       const qint64 count = Reply->read(Buffer.data(), static_cast<qint64>(Buffer.size()));
       if (count <= 0) break;
       const std::string_view chunk(Buffer.data(), static_cast<size_t>(count));
       Received += count;
+      if (!Handler && Received > MaxBody) return TooLong();
       if (!Handler) Body += chunk;
       if (streamed && !Handler->ReceiveData(chunk)) return false;
     }
     return true;
+  }
+
+  bool TooLong() {
+    Stopped = fmt::format("The answer is longer than {0} bytes", MaxBody);
+    Body.clear();
+    return false;
   }
 
   void Read() {
@@ -48,8 +57,12 @@ struct HttpRequest::Transfer {
     bool wanted = false;
     Guarded([&] { wanted = Drain(); });
     if (wanted) return;
+    Stop(Stopped.empty() ? "The receiver stopped the transfer" : Stopped);
+  }
+
+  void Stop(const std::string& why) {
     Done = true;
-    Error = "The receiver stopped the transfer";
+    Error = why;
     Reply->abort();
   }
 
@@ -73,6 +86,9 @@ struct HttpRequest::Transfer {
   std::vector<char> Buffer = std::vector<char>(kChunkSize);
   std::string Body;
   std::string Error;
+  std::string Stopped;  // why the transfer was cut short here
+  QTimer Deadline;
+  int64_t MaxBody = kLongestBody;
   int64_t Received = 0;
   bool Announced = false;
   bool Done = false;
@@ -93,6 +109,18 @@ void HttpRequest::SetRequestHeader(const std::string& name, const std::string& v
 
 void HttpRequest::SetDownloadHandler(DownloadHandler& handler) { transfer_->Handler = &handler; }
 
+void HttpRequest::SetMaxBodySize(int64_t bytes) { transfer_->MaxBody = bytes; }
+
+void HttpRequest::SetDeadline(std::chrono::milliseconds deadline) {
+  Transfer& transfer = *transfer_;
+  transfer.Deadline.setSingleShot(true);
+  transfer.Deadline.setInterval(deadline);
+  QObject::connect(&transfer.Deadline, &QTimer::timeout, &transfer.Network, [&transfer] {
+    if (transfer.Done || !transfer.Reply) return;
+    transfer.Stop("The transfer took too long");
+  });
+}
+
 void HttpRequest::Send() {
   Transfer& transfer = *transfer_;
   transfer.Reply = transfer.Network.get(transfer.Request);
@@ -100,6 +128,7 @@ void HttpRequest::Send() {
                    [&transfer] { transfer.Read(); });
   QObject::connect(transfer.Reply, &QNetworkReply::finished, &transfer.Network,
                    [&transfer] { transfer.Finish(); });
+  if (transfer.Deadline.interval() > 0) transfer.Deadline.start();
 }
 
 bool HttpRequest::IsDone() const { return transfer_->Done; }

@@ -31,6 +31,7 @@ class HttpRequest {
  public:
   static constexpr size_t kChunkSize = 204800;                // the most that a handler is given at once
   static constexpr std::chrono::seconds kLongestSilence{30};  // in real time; then the request fails
+  static constexpr int64_t kLongestBody = 32 << 20;           // kept in memory, unless set otherwise
 
   explicit HttpRequest(const std::string& url);
   // Cancels a request that is still running.
@@ -39,6 +40,10 @@ class HttpRequest {
   // Before Send. The handler must outlive the request.
   void SetRequestHeader(const std::string& name, const std::string& value);
   void SetDownloadHandler(DownloadHandler& handler);
+  // A body kept in memory that would be longer fails the request; a handler sets its own limit.
+  void SetMaxBodySize(int64_t bytes);
+  // The whole transfer, in real time, however steadily the bytes come; then the request fails.
+  void SetDeadline(std::chrono::milliseconds deadline);
 
   void Send();
 

@@ -61,6 +61,9 @@ class SocketIoClient::Session {
   // Each attempt has a socket of its own. The last one is deleted here, where none of its signals is running.
   void Dial() {
     socket_ = std::make_unique<QWebSocket>();
+    // A longer message is dropped by the socket before it is gathered in memory.
+    socket_->setMaxAllowedIncomingMessageSize(SocketIoFrame::kLongestText);
+    socket_->setMaxAllowedIncomingFrameSize(SocketIoFrame::kLongestText);
     QObject::connect(socket_.get(), &QWebSocket::textMessageReceived, &retry_,
                      [this](const QString& text) { Receive(text.toStdString()); });
     QObject::connect(socket_.get(), &QWebSocket::stateChanged, &retry_,

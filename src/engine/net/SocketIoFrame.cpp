@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "engine/system/JsonBounds.h"
+
 namespace wuguan {
 namespace {
 
@@ -27,6 +29,7 @@ bool Consume(std::string_view& text, std::string_view prefix) {
   return true;
 }
 
+// Only for text that Parse has found within bounds.
 Json Read(std::string_view text) { return Json::parse(text, nullptr, /*allow_exceptions=*/false); }
 
 std::string Write(std::string_view prefix, const Json& body) {
@@ -68,6 +71,7 @@ std::optional<SocketIoFrame> ParseEvent(std::string_view text) {
 }  // namespace
 
 std::optional<SocketIoFrame> SocketIoFrame::Parse(std::string_view text) {
+  if (!JsonBounds{.LongestText = kLongestText}.Admit(text, "socket.io帧")) return std::nullopt;
   if (text == kClose) return SocketIoFrame{.Type = Kind::Close};
   if (text == kPing) return SocketIoFrame{.Type = Kind::Ping};
   if (text == kPong) return SocketIoFrame{.Type = Kind::Pong};

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,8 +30,13 @@ struct SocketIoFrame {
   std::string Event = {};                       // Event
   std::string Argument = {};                    // Event
 
+  // The longest frame either side reads. A login or clock reply is far below it, and the answer to a download
+  // of the saves, the largest there is, below it still.
+  static constexpr std::size_t kLongestText = std::size_t{4} << 20;
+
   // Nothing for a malformed frame and for what we do not speak: other namespaces, acknowledgements, binary
-  // attachments, and events whose first argument is not a string.
+  // attachments, and events whose first argument is not a string. A frame longer than kLongestText or nested
+  // deeper than JsonBounds allows is refused with a log line.
   static std::optional<SocketIoFrame> Parse(std::string_view text);
 
   std::string Text() const;

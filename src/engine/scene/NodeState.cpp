@@ -39,9 +39,10 @@ namespace {
 
 using StateTable = std::unordered_map<const QQuickItem*, std::shared_ptr<NodeState>>;
 
+// A scroll view places its content by the offset scrolled, so a size given to the content must not pin it.
 bool PlacesItsChildren(const QQuickItem* item) {
   return item && (item->inherits("QQuickBasePositioner") || item->inherits("QQuickLayout") ||
-                  item->property("arranges").toBool());
+                  item->inherits("wuguan::ScrollItem") || item->property("arranges").toBool());
 }
 
 bool ActiveAbove(const QQuickItem& item) {

@@ -1,11 +1,15 @@
 #include "engine/scene/Stage.h"
 
+#include <malloc.h>
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTouchEvent>
 
 #include "engine/scene/NodeState.h"
 #include "engine/scene/StageWindow.h"
+#include "engine/system/AssetStore.h"
+#include "engine/system/Loop.h"
 #include "engine/system/Seam.h"
 
 namespace wuguan {
@@ -79,6 +83,8 @@ void Stage::ActivateScene(Node scene) {
   scene.Stretch();
   scene.SetAsFirstSibling();
   scene.SetActive(true);
+  // What the scene before needed goes back to the system.
+  ReleaseUnusedMemory();
 }
 
 Node Stage::ActiveScene() const { return scene_; }
@@ -126,6 +132,21 @@ bool Stage::InjectText(std::string_view text) {
 void Stage::LayOut() const { LayOutBelow(window_->world); }
 
 void Stage::Draw() { window_->grabWindow(); }
+
+void Stage::ReleaseUnusedMemory() {
+  if (std::exchange(window_->releasing, true)) return;
+  // Nodes are deleted at the end of the frame, and this comes after them.
+  Loop::Current().AtFrameEnd([window = window_.get(), life = scope_.Life()] {
+    Loop::Current().AtFrameEnd([window, life] {
+      if (!life.Alive()) return;
+      window->releasing = false;
+      window->templates.CollectGarbage();
+      window->textures.Trim();
+      AssetStore::ReleaseFonts();
+      malloc_trim(0);
+    });
+  });
+}
 
 bool Stage::SaveScreenshot(const std::filesystem::path& file) {
   constexpr int kQuickCompression = 80;

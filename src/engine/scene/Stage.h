@@ -71,6 +71,9 @@ class Stage {
   // Brings all rows, columns and grids up to date, as drawing would.
   void LayOut() const;
   void Draw();
+  // Once the nodes destroyed in this frame are gone: collects the scripts' garbage, trims the pictures that
+  // nothing shows, and hands the free memory and the pages of fonts already read back to the system.
+  void ReleaseUnusedMemory();
   bool SaveScreenshot(const std::filesystem::path& file);
 
  private:

@@ -26,6 +26,7 @@ class StageWindow : public QQuickWindow {
   TemplateLibrary templates;
   TouchRouter router;
   int framesDrawn = 0;
+  bool releasing = false;
 
  protected:
   bool event(QEvent* event) override;

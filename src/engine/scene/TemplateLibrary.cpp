@@ -33,11 +33,12 @@ bool NamesARow(const QQuickItem& item) {
 // Qt keeps types and fonts for the whole process.
 void PrepareQtOnce() {
   if (!QFontDatabase::applicationFontFamilies(0).isEmpty()) return;
-  const auto font = Runtime::Current().Assets().Read("font.ttf");
-  if (!font || QFontDatabase::addApplicationFontFromData({font->data(), std::ssize(*font)}) < 0) {
+  // The font database keeps the bytes without copying them, so they must outlive this run.
+  const auto font = Runtime::Current().Assets().ReadForProcess("font.ttf");
+  if (!font || QFontDatabase::addApplicationFontFromData(
+                   QByteArray::fromRawData(font->data(), std::ssize(*font))) < 0) {
     throw StartFailure("The game's font is missing from its bundles.");
   }
-  // The font database holds a copy of its own.
   AssetStore::Release(*font);
   Offer<TouchItem>("Blocker");
   Offer<ButtonItem>("Button");

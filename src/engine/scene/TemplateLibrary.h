@@ -18,6 +18,7 @@ class TemplateLibrary {
   // Builds the copy under `workshop`, which is visible, and hands it to `parent` inactive.
   Node Instantiate(std::string_view name, QQuickItem& workshop, QQuickItem& parent);
   QVariant ThemeValue(std::string_view name);
+  void CollectGarbage() { engine_.collectGarbage(); }
   // Fills the rows below `item` again, hidden ones included, as after a change of language.
   void Refill(QQuickItem& item) const;
 

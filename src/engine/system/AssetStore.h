@@ -22,12 +22,25 @@ class AssetStore {
 
   // The bytes stay valid for as long as the store lives.
   std::optional<std::string_view> Read(std::string_view path) const;
+  // The same bytes, mapped again from the bundle so that they stay valid for the rest of the process, for
+  // what Qt keeps beyond any one run. They are read from the disk only as they are used.
+  std::optional<std::string_view> ReadForProcess(std::string_view path) const;
   // Lets the system take back the memory of bytes that Read returned and that have been decoded. They stay
   // valid, and come back from the bundle when they are read again.
   static void Release(std::string_view bytes);
+  // The same for the pages of every font file that the process has mapped, which are read again from the
+  // files when a glyph that is not yet drawn needs them.
+  static void ReleaseFonts();
+
+  // Where a bundle lies in memory.
+  struct Mapping {
+    void* data = nullptr;
+    std::size_t size = 0;
+  };
 
  private:
-  std::vector<std::filesystem::path> mounted_;
+  std::vector<Mapping> mounted_;
+  std::vector<std::filesystem::path> paths_;
 };
 
 }  // namespace wuguan

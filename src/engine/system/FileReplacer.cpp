@@ -1,6 +1,7 @@
 #include "engine/system/FileReplacer.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -23,6 +24,18 @@ constexpr std::size_t kReadChunk = 16 * 1024;
 int FileCalls::Create(const char* path) {
   return ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kOwnerOnly);
 }
+int FileCalls::Extend(const char* path, off_t length) {
+  const int file = ::open(path, O_WRONLY | O_CREAT | O_CLOEXEC, kOwnerOnly);
+  if (file < 0) return file;
+  if (::ftruncate(file, length) != 0 || ::lseek(file, length, SEEK_SET) != length) {
+    const int error = errno;
+    ::close(file);
+    errno = error;
+    return -1;
+  }
+  return file;
+}
+int FileCalls::OpenToSync(const char* path) { return ::open(path, O_RDONLY | O_CLOEXEC); }
 std::ptrdiff_t FileCalls::Write(int file, std::string_view bytes) {
   return ::write(file, bytes.data(), bytes.size());
 }
@@ -30,47 +43,69 @@ int FileCalls::Sync(int file) { return ::fsync(file); }
 int FileCalls::Close(int file) { return ::close(file); }
 int FileCalls::Link(const char* existing, const char* added) { return ::link(existing, added); }
 int FileCalls::Rename(const char* from, const char* to) { return std::rename(from, to); }
+int FileCalls::Remove(const char* path) { return ::unlink(path); }
+int FileCalls::MakeFolder(const char* path) { return ::mkdir(path, 0700); }
+
+int WriteAll(FileCalls& calls, int file, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const std::ptrdiff_t written = calls.Write(file, bytes);
+    if (written > 0) {
+      bytes.remove_prefix(static_cast<std::size_t>(written));
+    } else if (written == 0) {
+      return EIO;
+    } else if (errno != EINTR) {
+      return errno;
+    }
+  }
+  return 0;
+}
 
 void FileReplacer::Replace(const FileReplacement& paths, std::string_view bytes) const {
   try {
-    WriteSynced(paths.Temporary, bytes);
+    Write(paths.Temporary, bytes);
     if (!paths.Previous.empty()) KeepPrevious(paths);
     if (calls_.Rename(paths.Temporary.c_str(), paths.Target.c_str()) != 0) {
       Fail(errno, "cannot replace", paths.Target);
     }
   } catch (const std::system_error&) {
-    ::unlink(paths.Temporary.c_str());
+    calls_.Remove(paths.Temporary.c_str());
     throw;
   }
+  // A name that the folder has not synced may be gone after a power cut, whatever the file holds.
+  Synced(paths.Target.parent_path());
+  if (paths.Temporary.parent_path() != paths.Target.parent_path()) Synced(paths.Temporary.parent_path());
 }
 
 // The bytes go straight to the system, so there is no buffer whose flush could fail unseen.
-void FileReplacer::WriteSynced(const std::filesystem::path& path, std::string_view bytes) const {
+void FileReplacer::Write(const std::filesystem::path& path, std::string_view bytes) const {
   const int file = calls_.Create(path.c_str());
   if (file < 0) Fail(errno, "cannot create", path);
-
-  int error = 0;
-  while (!bytes.empty() && error == 0) {
-    const std::ptrdiff_t written = calls_.Write(file, bytes);
-    if (written > 0) {
-      bytes.remove_prefix(static_cast<std::size_t>(written));
-    } else if (written == 0) {
-      error = EIO;
-    } else if (errno != EINTR) {
-      error = errno;
-    }
-  }
-  if (error == 0 && calls_.Sync(file) != 0) error = errno;
+  int error = WriteAll(calls_, file, bytes);
+  if (error == 0 && durability_ == Durability::Synced && calls_.Sync(file) != 0) error = errno;
   if (calls_.Close(file) != 0 && error == 0) error = errno;
   if (error != 0) Fail(error, "cannot write", path);
 }
 
+void FileReplacer::Sync(const std::filesystem::path& path) const {
+  const int file = calls_.OpenToSync(path.c_str());
+  if (file < 0) Fail(errno, "cannot open", path);
+  int error = calls_.Sync(file) != 0 ? errno : 0;
+  if (calls_.Close(file) != 0 && error == 0) error = errno;
+  if (error != 0) Fail(error, "cannot sync", path);
+}
+
+void FileReplacer::Synced(const std::filesystem::path& path) const {
+  if (durability_ == Durability::Synced) Sync(path);
+}
+
 // A second name keeps the old file without there ever being a moment at which the target is missing.
 void FileReplacer::KeepPrevious(const FileReplacement& paths) const {
-  ::unlink(paths.Previous.c_str());
+  if (calls_.Remove(paths.Previous.c_str()) != 0 && errno != ENOENT) {
+    Fail(errno, "cannot remove", paths.Previous);
+  }
   if (calls_.Link(paths.Target.c_str(), paths.Previous.c_str()) == 0 || errno == ENOENT) return;
   // Some volumes have no hard links.
-  std::filesystem::copy_file(paths.Target, paths.Previous);
+  if (const auto bytes = ReadWholeFile(paths.Target)) Write(paths.Previous, *bytes);
 }
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {

@@ -10,6 +10,8 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/system/WorkScope.h"
+
 namespace wuguan {
 
 // The developer's log. Any thread may write to it.
@@ -56,9 +58,11 @@ inline bool RefusedBySystem(const std::error_code& code) {
 }
 
 // Runs a callback for the main loop: an exception is logged and the game goes on. False if one was raised.
-// A refusal of the system is no defect of the game; what it cost is told elsewhere.
+// A refusal of the system is no defect of the game; what it cost is told elsewhere. The outermost one is one
+// piece of work: what it changes in the saves is kept together.
 template <class Callback>
 bool Guarded(Callback&& callback) {
+  const WorkScope work;
   try {
     callback();
     return true;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/system/Runtime.h"
+#include "engine/system/WorkScope.h"
 
 namespace wuguan {
 namespace {
@@ -33,6 +34,8 @@ void Loop::OnPause(Lifetime owner, std::function<void(bool)> callback) {
 void Loop::AtFrameEnd(std::function<void()> callback) { frameEnd_.push_back(std::move(callback)); }
 
 void Loop::Step(double seconds) {
+  // A frame is one piece of work, whatever it runs.
+  const WorkScope work(WorkScope::Kind::Frame);
   clock_.Advance(seconds);
   seconds = std::min(seconds, kLongestFrame);
   time_ += seconds;

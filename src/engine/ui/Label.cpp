@@ -1,6 +1,8 @@
 #include "engine/ui/Label.h"
 
+#include <QFont>
 #include <QQuickItem>
+#include <QTextLayout>
 
 #include "engine/scene/NodeState.h"
 #include "engine/scene/Stage.h"
@@ -11,7 +13,18 @@ namespace wuguan {
 
 std::string Label::GetText() const { return Read(*this, "text").toString().toStdString(); }
 
-void Label::SetText(std::string_view text) const { Write(*this, "text", ToQt(text)); }
+void Label::SetText(std::string_view text) const {
+  Write(*this, "text", ToQt(text));
+  // A last line never holds a lone character: then every line gives up a little room, so that one more
+  // character comes down to keep it company.
+  QQuickItem* item = Item();
+  if (!item || Rich() || item->property("wrapMode").toInt() == 0 || item->width() <= 0) return;
+  item->setProperty("rightPadding", 0);
+  if (LastLineLength() == 1) {
+    constexpr qreal kCharacters = 1.2;
+    item->setProperty("rightPadding", item->property("font").value<QFont>().pixelSize() * kCharacters);
+  }
+}
 
 Color Label::GetColor() const { return FromQt(Read(*this, "color").value<QColor>()); }
 
@@ -97,6 +110,28 @@ std::optional<Label::Ink> Label::SeenInk() const {
   return Ink{
       {NodeState::FromItemPoint(world, seen.bottomLeft()), NodeState::FromItemPoint(world, seen.topRight())},
       cut};
+}
+
+int Label::LastLineLength() const {
+  QQuickItem* item = Item();
+  if (!item || Rich() || item->property("wrapMode").toInt() == 0) return 0;
+  item->ensurePolished();
+  const qreal width =
+      item->width() - item->property("leftPadding").toReal() - item->property("rightPadding").toReal();
+  const QString text = item->property("text").toString();
+  QTextLayout layout(text, item->property("font").value<QFont>());
+  QTextOption option;
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  int lines = 0, lastStart = 0;
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(width);
+    ++lines;
+    lastStart = line.textStart();
+  }
+  layout.endLayout();
+  return lines > 1 ? static_cast<int>(text.mid(lastStart).trimmed().toUcs4().size()) : 0;
 }
 
 std::optional<Rect> Overlap(const Rect& a, const Rect& b, float sliver) {

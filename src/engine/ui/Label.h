@@ -39,6 +39,8 @@ class Label : public Node {
     bool cut = false;
   };
   std::optional<Ink> SeenInk() const;
+  // The characters on the last line of a plain text that wraps onto several; 0 when it takes one line.
+  int LastLineLength() const;
 };
 
 // The overlap of two boxes, if they share more than a sliver.

@@ -1,5 +1,7 @@
 #include "engine/ui/TextureCache.h"
 
+#include <functional>
+
 #include "engine/system/Runtime.h"
 
 namespace wuguan {
@@ -28,7 +30,7 @@ std::shared_ptr<QSGTexture> TextureCache::Get(const Sprite& sprite, bool grey, c
   if (found == entries_.end()) {
     const QImage image = Decode(sprite, grey, tint);
     if (image.isNull()) return nullptr;
-    Trim(entries_, kIdleBudget);
+    Trim();
     found = entries_
                 .emplace(key,
                          Entry<QSGTexture>{std::shared_ptr<QSGTexture>(window_.createTextureFromImage(image)),
@@ -45,7 +47,7 @@ std::shared_ptr<const QImage> TextureCache::Picture(const Sprite& sprite, bool g
   if (found == pictures_.end()) {
     auto image = std::make_shared<const QImage>(Decode(sprite, grey, tint));
     if (image->isNull()) return nullptr;
-    Trim(pictures_, kIdleBudget);
+    Trim();
     found = pictures_.emplace(key, Entry<const QImage>{image, image->sizeInBytes()}).first;
   }
   found->second.lastUse = ++uses_;
@@ -72,16 +74,28 @@ QImage TextureCache::Decode(const Sprite& sprite, bool grey, const QColor& tint)
   return image;
 }
 
-template <class Pixels>
-void TextureCache::Trim(Entries<Pixels>& entries, qsizetype budget) {
-  std::vector<typename Entries<Pixels>::iterator> idle;
-  for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
-    if (entry->second.pixels.use_count() == 1) idle.push_back(entry);
-  }
-  std::ranges::sort(idle, std::greater(), [](auto entry) { return entry->second.lastUse; });
+void TextureCache::Trim() {
+  // Textures and pictures share one budget, least recent first.
+  struct Idle {
+    std::uint64_t lastUse;
+    qsizetype bytes;
+    std::function<void()> erase;
+  };
+  std::vector<Idle> idle;
+  const auto collect = [&idle](auto& entries) {
+    for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
+      if (entry->second.pixels.use_count() == 1) {
+        idle.push_back(
+            {entry->second.lastUse, entry->second.bytes, [&entries, entry] { entries.erase(entry); }});
+      }
+    }
+  };
+  collect(entries_);
+  collect(pictures_);
+  std::ranges::sort(idle, std::greater(), &Idle::lastUse);
   qsizetype kept = 0;
-  for (const auto entry : idle) {
-    if ((kept += entry->second.bytes) > budget) entries.erase(entry);
+  for (const Idle& entry : idle) {
+    if ((kept += entry.bytes) > kIdleBudget) entry.erase();
   }
 }
 

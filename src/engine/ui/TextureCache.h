@@ -21,6 +21,8 @@ class TextureCache {
   // The same pixels for painting them directly, as the software renderer does.
   std::shared_ptr<const QImage> Picture(const Sprite& sprite, bool grey, const QColor& tint);
   void SetPixelsPerUnit(qreal density) { density_ = density; }
+  // Drops the least recent of those that nothing shows, down to the budget.
+  void Trim();
   void Clear() {
     entries_.clear();
     pictures_.clear();
@@ -37,8 +39,6 @@ class TextureCache {
   using Entries = std::map<std::tuple<const Sprite*, bool, QRgb>, Entry<Pixels>>;
 
   QImage Decode(const Sprite& sprite, bool grey, const QColor& tint) const;
-  template <class Pixels>
-  static void Trim(Entries<Pixels>& entries, qsizetype budget);
 
   QQuickWindow& window_;
   Entries<QSGTexture> entries_;

@@ -17,6 +17,8 @@ void RefreshPieceDots(const PropertyEquipmentType& piece) {
                        NthDetail(RedPointTreeDetailType::DiscipleEquipment1, static_cast<int>(*slot)));
   }
   RedPoints::Refresh(RedPointTreeType::CastSwordMountain, RedPointTreeDetailType::EquipmentCompound);
+  // The bag's room decides whether another piece may be cast.
+  RedPoints::Refresh(RedPointTreeType::CastSwordMountain, RedPointTreeDetailType::EquipmentCast);
 }
 
 // Each piece starts when the one before it ends.

@@ -1,5 +1,7 @@
 #include "frame/data/GameQueries.h"
 
+#include <set>
+
 #include "engine/system/Random.h"
 #include "frame/data/DataManager.h"
 #include "persistence/SaveSystem.h"
@@ -40,9 +42,23 @@ Encoded Scaled(int stat, float factor) {
       ClampToInt(static_cast<std::int64_t>(factor * static_cast<float>(stat))));
 }
 
-PropertyEnemy ScaledCopy(const PropertyEnemy& original, float factor) {
+// A name whose given part none of the team has yet: two of one team called 半山 would be hard to tell apart.
+std::string NameUnlike(std::set<std::string>& givenNames) {
+  constexpr int kTries = 50;
+  const auto& names = PropertyDiZiNameManager::Load();
+  const std::string surname = names.GetXing();
+  std::string given;
+  for (int attempt = 0; attempt < kTries && (given.empty() || givenNames.contains(given)); ++attempt) {
+    const bool woman = Random::Range(0, 2) == 0;
+    given = woman ? names.GetWomamName() : names.GetManName();
+  }
+  givenNames.insert(given);
+  return surname + given;
+}
+
+PropertyEnemy ScaledCopy(const PropertyEnemy& original, float factor, std::set<std::string>& givenNames) {
   PropertyEnemy enemy;
-  enemy.SetName(GameQueries::GetRandomName());
+  enemy.SetName(NameUnlike(givenNames));
   enemy.SetWai(Scaled(original.GetWai(), factor));
   enemy.SetNei(Scaled(original.GetNei(), factor));
   enemy.SetQing(Scaled(original.GetQing(), factor));
@@ -113,8 +129,9 @@ std::vector<PropertyEnemy> GameQueries::GetBestEnemies() {
 std::vector<PropertyEnemy> GameQueries::CopyEnemies(const std::vector<float>& factors, bool withSkills) {
   const std::vector<PropertyEnemy> best = GetBestEnemies();
   std::vector<PropertyEnemy> copies;
+  std::set<std::string> givenNames;
   for (std::size_t i = 0; i < std::min(best.size(), factors.size()); ++i) {
-    copies.push_back(ScaledCopy(best[i], factors[i]));
+    copies.push_back(ScaledCopy(best[i], factors[i], givenNames));
     if (withSkills) TeachAtRandom(copies.back());
   }
   return copies;

@@ -58,6 +58,7 @@ void RefreshPurchaseDots() {
                         Dot::BuyBuilding3, Dot::BuyBuilding4}) {
     RedPoints::Refresh(Root::MenuPanel, dot);
   }
+  RedPoints::Refresh(Root::Ranger, Dot::RangerSalary);
 }
 
 }  // namespace wuguan

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <ranges>
 
 namespace wuguan {
 namespace {
@@ -30,6 +31,46 @@ std::string DataEncrypt::DesEncrypt(std::string_view text) const {
   std::string encoded(bytes.size() * 2, '\0');
   char* digit = encoded.data();
   for (const unsigned char byte : bytes) {
+    *digit++ = kDigits[byte >> 4];
+    *digit++ = kDigits[byte & 15];
+  }
+  return encoded;
+}
+
+// ECB enciphers each block on its own, so a block that is the same at the same place keeps its cipher text:
+// every block before the first change, and when the length stays, every block after the last one.
+std::string DataEncrypt::DesEncrypt(std::string_view text, std::string_view earlier,
+                                    std::string_view earlierEncoded) const {
+  const std::size_t blocks = text.size() / kBlock + 1;
+  if (earlierEncoded.size() != (earlier.size() / kBlock + 1) * kBlock * 2) return DesEncrypt(text);
+  const std::size_t shorter = std::min(text.size(), earlier.size());
+  const std::size_t first = static_cast<std::size_t>(
+      std::ranges::mismatch(text.substr(0, shorter), earlier.substr(0, shorter)).in1 - text.begin());
+  // The last block holds the padding, which a change of length changes.
+  std::size_t head = std::min(first, shorter - shorter % kBlock) / kBlock;
+  std::size_t tail = blocks;
+  if (text.size() == earlier.size()) {
+    if (first == text.size()) return std::string(earlierEncoded);
+    const auto last = std::ranges::mismatch(text | std::views::reverse, earlier | std::views::reverse).in1;
+    const std::size_t end = text.size() - static_cast<std::size_t>(last - text.rbegin());
+    tail = (end - 1) / kBlock + 1;
+    head = first / kBlock;
+  }
+
+  std::string encoded(blocks * kBlock * 2, '\0');
+  std::copy_n(earlierEncoded.begin(), head * kBlock * 2, encoded.begin());
+  if (tail < blocks) {
+    std::copy(earlierEncoded.begin() + static_cast<std::ptrdiff_t>(tail * kBlock * 2), earlierEncoded.end(),
+              encoded.begin() + static_cast<std::ptrdiff_t>(tail * kBlock * 2));
+  }
+
+  std::string changed(text.substr(head * kBlock, (tail - head) * kBlock));
+  const std::size_t padding = kBlock - text.size() % kBlock;
+  if (tail == blocks) changed.append(padding, static_cast<char>(padding));
+  changed.resize((tail - head) * kBlock);
+  des_.Encrypt(changed);
+  char* digit = encoded.data() + head * kBlock * 2;
+  for (const unsigned char byte : changed) {
     *digit++ = kDigits[byte >> 4];
     *digit++ = kDigits[byte & 15];
   }

@@ -43,6 +43,11 @@ Number DecodeNumber(std::string_view encoded, std::optional<Number> (*parse)(std
 
 Encoded DataEncryptManager::StringEncoder(std::string_view text) { return Cipher().DesEncrypt(text); }
 
+Encoded DataEncryptManager::StringEncoder(std::string_view text, std::string_view earlier,
+                                          std::string_view earlierEncoded) {
+  return Cipher().DesEncrypt(text, earlier, earlierEncoded);
+}
+
 Encoded DataEncryptManager::StringEncoder(int value) { return StringEncoder(std::to_string(value)); }
 
 Encoded DataEncryptManager::StringEncoder(float value) { return StringEncoder(FloatText(value)); }

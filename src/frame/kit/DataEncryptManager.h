@@ -19,6 +19,9 @@ class DataEncryptManager {
   static Encoded StringEncoder(std::string_view text);
   static Encoded StringEncoder(int value);
   static Encoded StringEncoder(float value);
+  // StringEncoder(text), cheaper when `text` shares most of its blocks with an earlier text.
+  static Encoded StringEncoder(std::string_view text, std::string_view earlier,
+                               std::string_view earlierEncoded);
 
   static std::string StringDecoder(std::string_view encoded);
   // Nothing unless the whole text deciphers.

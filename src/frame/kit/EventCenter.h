@@ -10,7 +10,7 @@ namespace wuguan {
 NAMED_ENUM(EventType, GestureButtonAddListener, ThingsAdapt, ChangeMoney, ChangeReputation, ChangeYuanBao,
            CastRecipeClick, GetThirdDiscipleButton, GetSecondDiscipleButton, RefreshDisciplePanel,
            RefreshNormalTravelEventPanel, RefreshMap, NormalGuestLearn, FarmlandSelfReduce, LoginSucceed,
-           RefreshRecentTime);
+           RefreshRecentTime, StoredTimesKept);
 
 // The event hub: a broadcast calls the event's listeners at once, in the order they were added.
 // Every listener takes no arguments, so one of another kind does not compile and the hub needs no check of

@@ -18,6 +18,6 @@ NAMED_ENUM(ExcelTextType, LoadingAd, TurnBuy, ChooseEquipment, LackMaterial, Lac
            LackChoice, Rewarded, FavorabilityUp, NoRanger, NoJiFen, RepeatBuy, NoZhanLing, NeedTaskAllFinal,
            NoBet, ChaseFail, ChaseSuccess, NoToDoList, NoWine, LunvaleWuGuan, UnConnect, ErrorVersion,
            ErrorTime, ErrorProperty, Connecting, LackReputationWithLevel, NoBuilding, GambleSuccess,
-           GambleFail, SaveRefused, UnshowableName, LoginRetry);
+           GambleFail, SaveRefused, UnshowableName, LoginRetry, SaveReadOnly, SaveDiskFault);
 
 }  // namespace wuguan

@@ -6,21 +6,73 @@
 #include <utility>
 
 #include "engine/scene/Stage.h"
+#include "engine/system/Loop.h"
 #include "engine/system/Runtime.h"
 #include "engine/system/Text.h"
 
 namespace wuguan {
 namespace {
 
+// An element that nobody has taken for this long is destroyed, unless its pool was filled in advance to
+// hold it. The screens that a player goes back to find theirs still waiting.
+constexpr double kIdleLife = 4;
+constexpr int kStepsBetweenTrims = 50;
+
+struct Idle {
+  Node element;
+  double since = 0;
+};
+
 struct Pools {
   Node Root() const { return root ? root : Stage::Current().Backstage(); }
+  void TrimLater();
+  void Trim();
 
   Node root;
-  // By lower-case template name.
-  std::map<std::string, std::deque<Node>> idle;
+  // By lower-case template name, the longest idle first.
+  std::map<std::string, std::deque<Idle>> idle;
+  // How many of each stay however long they wait: what was filled in advance.
+  std::map<std::string, int> kept;
+  Scope trimming;
+  bool listening = false;
+  int stepsToTrim = 0;
 };
 
 Pools& ThePools() { return Runtime::State<Pools>(); }
+
+void Pools::TrimLater() {
+  if (std::exchange(listening, true)) return;
+  Loop::Current().OnFixedStep(trimming.Life(), [this] {
+    if (++stepsToTrim >= kStepsBetweenTrims) {
+      stepsToTrim = 0;
+      Trim();
+    }
+  });
+}
+
+void Pools::Trim() {
+  const double now = Loop::Current().Time();
+  bool destroyed = false;
+  for (auto& [key, elements] : idle) {
+    const int keep = kept[key];
+    while (std::ssize(elements) > keep && now - elements.front().since >= kIdleLife) {
+      if (elements.front().element) elements.front().element.Destroy();
+      elements.pop_front();
+      destroyed = true;
+    }
+  }
+  if (destroyed) Stage::Current().ReleaseUnusedMemory();
+}
+
+void Fill(const std::string& key, std::string_view name, int count) {
+  Pools& pools = ThePools();
+  auto& idle = pools.idle[key];
+  std::erase_if(idle, [](const Idle& waiting) { return !waiting.element; });
+  while (std::ssize(idle) < count) {
+    idle.push_back({Stage::Current().Instantiate(name, pools.Root()), Loop::Current().Time()});
+  }
+  pools.TrimLater();
+}
 
 }  // namespace
 
@@ -40,9 +92,10 @@ Node FactoryManager::GetTemplateSync(std::string_view name, Vec2 position, Node 
 }
 
 void FactoryManager::MakePoolSync(std::string_view name, int count) {
-  auto& idle = ThePools().idle[LowerCase(name)];
-  std::erase_if(idle, [](const Node& element) { return !element; });
-  while (std::ssize(idle) < count) idle.push_back(Stage::Current().Instantiate(name, ThePools().Root()));
+  const std::string key = LowerCase(name);
+  int& kept = ThePools().kept[key];
+  kept = std::max(kept, count);
+  Fill(key, name, count);
 }
 
 bool FactoryManager::Recycle(Node element) {
@@ -51,8 +104,8 @@ bool FactoryManager::Recycle(Node element) {
   const auto pool = ThePools().idle.find(key);
   if (pool == ThePools().idle.end()) {
     Log::Info("{}", key);
-  } else if (std::ranges::find(pool->second, element) == pool->second.end()) {
-    pool->second.push_back(element);
+  } else if (std::ranges::find(pool->second, element, &Idle::element) == pool->second.end()) {
+    pool->second.push_back({element, Loop::Current().Time()});
     element.SetActive(false);
     element.EndLife();
     element.SetParent(ThePools().Root());
@@ -74,14 +127,15 @@ void FactoryManager::RecycleAllChild(const std::vector<Node>& parents) {
 
 void FactoryManager::Recycle2Cache() {
   for (auto& [key, idle] : ThePools().idle) {
-    for (const Node& element : std::exchange(idle, {})) element.Destroy();
+    for (const Idle& waiting : std::exchange(idle, {})) waiting.element.Destroy();
   }
 }
 
 Node FactoryManager::Take(std::string_view name, Vec2 position, Node parent) {
-  MakePoolSync(name, 1);
-  auto& idle = ThePools().idle[LowerCase(name)];
-  const Node element = idle.front();
+  const std::string key = LowerCase(name);
+  Fill(key, name, 1);
+  auto& idle = ThePools().idle[key];
+  const Node element = idle.front().element;
   idle.pop_front();
   element.SetParent(std::move(parent));
   element.SetPosition(position);

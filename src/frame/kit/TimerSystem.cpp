@@ -55,12 +55,22 @@ void TimerSystem::SetTime(std::int64_t seconds) {
 }
 
 bool TimerSystem::TakeServerTime(std::int64_t seconds) {
-  const double jump = static_cast<double>(seconds) - GetTime();
-  const bool agrees = std::abs(jump) <= kAgreement;
-  if (!agrees) Log::Info("服务器时间与时钟相差{0}秒，待下次确认", std::llround(jump));
+  const double reading = static_cast<double>(seconds);
+  const double realtime = Runtime::Current().Clock().Realtime();
+  const double jump = reading - GetTime();
+  const bool confirmed =
+      heldReading_ &&
+      std::abs(reading - (heldReading_->first + realtime - heldReading_->second)) <= kAgreement;
+  if (std::abs(jump) > kAgreement && !confirmed) {
+    Log::Info("服务器时间与时钟相差{0}秒，待下次确认", std::llround(jump));
+    heldReading_.emplace(reading, realtime);
+    trusted_ = false;
+    return false;
+  }
+  heldReading_.reset();
   SetTime(seconds);
-  trusted_ = agrees;
-  return trusted_;
+  trusted_ = true;
+  return true;
 }
 
 std::chrono::local_seconds TimerSystem::GetDateTime(std::string_view time) {

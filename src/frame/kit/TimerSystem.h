@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/system/Lifetime.h"
@@ -39,8 +41,10 @@ class TimerSystem {
   // clock is believed only where it is authoritative; a server's reading only when it agrees with the clock
   // as it ran, which is a confirmed reading advanced by real time.
   bool Trusted() const { return trusted_; }
-  // Sets the clock from a server's reading, as every reading does. A reading that jumps is taken but not
-  // believed until the next one agrees with it. True when the clock is now believed.
+  // Sets the clock from a server's reading. A reading that jumps is held back, and the clock runs on
+  // unbelieved, until the next one agrees with it: so a single wrong reading is never stored nor counted
+  // from. One that agrees with the clock as it runs is taken and believed at once. True when the clock is now
+  // believed.
   bool TakeServerTime(std::int64_t seconds);
   // How far apart two readings may lie and still agree.
   static constexpr double kAgreement = 300;
@@ -88,6 +92,8 @@ class TimerSystem {
   double nowTime_ = 0;
   int lastId_ = 0;
   bool trusted_ = false;
+  // The last reading that jumped, and the real time when it came.
+  std::optional<std::pair<double, double>> heldReading_;
   std::vector<Task> tasks_;
   Scope scope_;
 };

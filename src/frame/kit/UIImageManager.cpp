@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/system/JsonBounds.h"
 #include "engine/system/Runtime.h"
 #include "frame/kit/FactoryManager.h"
 
@@ -13,9 +14,11 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(UIImage, Name, Index, SpriteName)
 std::string UIImage::Sprite(int variant) const { return SpriteName.at(variant); }
 
 UIImageManager::UIImageManager()
-    : Images(nlohmann::json::parse(FactoryManager::GetResource("UIImageManager").value())
-                 .at("Images")
-                 .get<std::vector<UIImage>>()) {}
+    : Images([] {
+        const auto text = FactoryManager::GetResource("UIImageManager").value();
+        kAssetBounds.Require(text, "图片表");
+        return nlohmann::json::parse(text).at("Images").get<std::vector<UIImage>>();
+      }()) {}
 
 const UIImageManager& UIImageManager::Get() { return Runtime::State<UIImageManager>(); }
 

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/system/JsonBounds.h"
 #include "engine/system/Runtime.h"
 #include "frame/kit/FactoryManager.h"
 #include "frame/kit/Language.h"
@@ -21,7 +22,9 @@ std::string UIText::Format(const TextArguments& arguments, int number) const {
 }
 
 UITextManager::UITextManager() {
-  const auto asset = nlohmann::json::parse(FactoryManager::GetResource("UITextManager").value());
+  const auto text = FactoryManager::GetResource("UITextManager").value();
+  kAssetBounds.Require(text, "文本表");
+  const auto asset = nlohmann::json::parse(text);
   asset.at("FixedText").get_to(FixedText);
   asset.at("ExcelText").get_to(ExcelText);
   for (std::size_t i = 0; i < FixedText.size(); ++i)

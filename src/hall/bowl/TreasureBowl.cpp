@@ -25,7 +25,7 @@ void TreasureBowl::GetMoney(int times) {
   data.AddProperty(copper);
   SaveSystem().SaveCurrencyJuBaoPeng(TimerSystem::GetTime());
   TreasureBowlDisplay::Refresh();
-  RewardDetailPanel::Present({copper});
+  RewardDetailPanel::Present({copper}, FixedText("RewardDetailPanel.FromBowl"));
   TaskCounter::Refresh(TaskType::HangUpJuBaoPeng);
 }
 

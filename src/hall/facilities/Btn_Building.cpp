@@ -10,6 +10,7 @@ namespace wuguan {
 
 void Btn_Building::Init(const PropertySheShi& row) {
   using State = FacilityShop::State;
+  row_ = &row;
   const State state = FacilityShop::GetBuildingState(row);
   Img_Building.SetSprite(row.GetEptBuildingSprite());
   Text_Level.Format(row.GetLevel());

@@ -13,6 +13,7 @@ class Btn_Building : public UIElement {
   using UIElement::UIElement;
 
   void Init(const PropertySheShi& row);
+  const PropertySheShi* Row() const { return row_; }
 
  private:
   Image Img_Building = Find("Img_Building");
@@ -21,6 +22,7 @@ class Btn_Building : public UIElement {
   Node Img_Lock = Find("Img_Lock");
   MyText Text_Level = Find("Text_Level");
   TextAdapt& Text_Price = Find("Text_Price").Bind<TextAdapt>();
+  const PropertySheShi* row_ = nullptr;
 };
 
 }  // namespace wuguan

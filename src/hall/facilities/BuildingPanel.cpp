@@ -3,6 +3,7 @@
 #include "hall/facilities/BareAreaPages.h"
 #include "hall/facilities/BuildSystem.h"
 #include "hall/scene/GestureSystem.h"
+#include "persistence/SaveSystem.h"
 #include "tables/facilities/PropertySheShiCangJingGe.h"
 #include "tables/facilities/PropertySheShiSuShe.h"
 #include "tables/facilities/PropertySheShiWuGuan.h"
@@ -30,7 +31,30 @@ BuildingPanel::BuildingPanel(Node node, IPanelBuildingsMark* menu, Node tab)
 }
 
 void BuildingPanel::OnOpen() {
-  OpenLowPanel(BuildSystem::MenuPageOf(GestureSystem::Instance().CurrentPanel()));
+  const auto [page, slot] = NextPurchase(BuildSystem::MenuPageOf(GestureSystem::Instance().CurrentPanel()));
+  askedArea_ = 0;
+  OpenLowPanel(page);
+  if (slot) pages_.at(page - 1)->ShowSlot(*slot);
+}
+
+std::pair<int, std::optional<int>> BuildingPanel::NextPurchase(int shownPage) const {
+  const auto valid = [this](int page) { return page >= 1 && page <= std::ssize(pages_); };
+  int asked = valid(askedArea_) ? askedArea_ : 0;
+  if (!asked) {
+    for (const Task& task : SaveSystem().LoadTask().WuGuanTask.value_or(std::vector<Task>{})) {
+      if (task.Data.TaskType == TaskType::BuySheShi && task.Data.TaskState == TaskState::NoFulfil &&
+          valid(task.Data.TastDetailType)) {
+        asked = task.Data.TastDetailType;
+        break;
+      }
+    }
+  }
+  if (asked) return {asked, pages_.at(asked - 1)->SlotToBuy(true)};
+  for (int step = 0; step < std::ssize(pages_); ++step) {
+    const int page = (shownPage - 1 + step) % std::ssize(pages_) + 1;
+    if (const auto slot = pages_.at(page - 1)->SlotToBuy(false)) return {page, slot};
+  }
+  return {shownPage, std::nullopt};
 }
 
 void BuildingPanel::Recycle() {

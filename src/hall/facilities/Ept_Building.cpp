@@ -38,14 +38,22 @@ int Ept_Building::LeadingLevel() const {
   return inUse == sheShis_.end() ? 0 : static_cast<int>(inUse - sheShis_.begin());
 }
 
-void Ept_Building::FoldBuildings(bool async) {
-  Reshape(true);
+RowList<PropertySheShi> Ept_Building::FoldedLine() const {
   RowList<PropertySheShi> line = sheShis_;
   if (std::ssize(line) > kLevelsALine) {
     std::ranges::rotate(line, line.begin() + LeadingLevel());
     line.resize(kLevelsALine);
   }
+  return line;
+}
 
+bool Ept_Building::FoldedLineHolds(const PropertySheShi& level) const {
+  return std::ranges::count(FoldedLine(), &level) > 0;
+}
+
+void Ept_Building::FoldBuildings(bool async) {
+  Reshape(true);
+  const RowList<PropertySheShi> line = FoldedLine();
   AddLevel(*line.front());
   appearing_ = Tween::Sequence(Life());
   for (const PropertySheShi* level : line | std::views::drop(1)) {

@@ -17,6 +17,8 @@ class Ept_Building : public UIElement {
   // With `async` the levels appear one after another.
   void FoldBuildings(bool async);
   void UnfoldBuildings();
+  // Whether the folded row has a button for that level.
+  bool FoldedLineHolds(const PropertySheShi& level) const;
   void Recycle();
 
  private:
@@ -24,6 +26,7 @@ class Ept_Building : public UIElement {
 
   // The place in the chain of the level in use; that of the first when the slot is empty.
   int LeadingLevel() const;
+  RowList<PropertySheShi> FoldedLine() const;
   void Reshape(bool folded);
   void AddLevel(const PropertySheShi& level) const;
 

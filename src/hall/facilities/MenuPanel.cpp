@@ -15,7 +15,7 @@ void MenuPanel::ButtonAddListener() {
 
 void MenuPanel::OnOpen() {
   switch (Data().Panel) {
-    case MenuPanelData::kFacilities: return facilities_.OpenPanel();
+    case MenuPanelData::kFacilities: facilities_.AskForArea(Data().Area); return facilities_.OpenPanel();
     case MenuPanelData::kManuals: return manuals_.OpenPanel();
     case MenuPanelData::kRangers: return rangers_.OpenPanel();
     default: return;

@@ -12,6 +12,8 @@ struct MenuPanelData : UIPanelData {
 
   // Any other number opens no page.
   int Panel = kFacilities;
+  // The area page of facilities that a task asks for; with 0 the page opens where the next purchase lies.
+  int Area = 0;
 };
 
 // The build menu, with its pages of facilities, manuals and rangers.

@@ -10,6 +10,7 @@
 #include "frame/ui/GameToolsSystem.h"
 #include "frame/ui/Tools.h"
 #include "persistence/SaveSystem.h"
+#include "persistence/StoredTimes.h"
 #include "persistence/seams/RedPoints.h"
 #include "persistence/seams/TaskCounter.h"
 #include "persistence/store/RecordJson.h"
@@ -46,6 +47,8 @@ void IRanger::ExInit(const RangerData& record) {
   }
   if (!data_.RaisedSalaryToday && !data_.PaidSalary) RollForRaise();
 }
+
+bool IRanger::KeepTimesBehind(double now) { return StoredTimes::KeepBehind(data_, now); }
 
 void IRanger::ExInitBase() {
   const int level = GetLevel();

@@ -30,6 +30,8 @@ class IRanger {
   void Tick();
 
   const RangerData& Data() const { return data_; }
+  // Brings back a cycle stamp that a wrong clock left ahead; true when it did. Saves nothing.
+  bool KeepTimesBehind(double now);
   // The record as the save holds it.
   std::string GetData() const;
   const PropertyXiaKe& GetPropertyXiaKe() const;

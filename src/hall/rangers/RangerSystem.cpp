@@ -118,4 +118,10 @@ void RangerSystem::TakeUpDailyReset(const std::vector<RangerData>& records) {
   RedPoints::Refresh(RedPointTreeType::Ranger, RedPointTreeDetailType::RangerSalary);
 }
 
+void RangerSystem::KeepTimesBehind(double now) {
+  bool changed = false;
+  for (const auto& ranger : rangers_) changed = ranger->KeepTimesBehind(now) || changed;
+  if (changed) SaveSystem().SaveRanger();
+}
+
 }  // namespace wuguan

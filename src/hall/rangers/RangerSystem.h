@@ -52,6 +52,7 @@ class RangerSystem final : public ILiveRangers {
   Routine KeepTime();
   std::vector<RangerData> GetAllRangerDatas() override;
   void TakeUpDailyReset(const std::vector<RangerData>& records) override;
+  void KeepTimesBehind(double now) override;
 
   // In hiring order.
   std::vector<std::unique_ptr<IRanger>> rangers_;

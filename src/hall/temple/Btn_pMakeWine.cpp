@@ -1,6 +1,7 @@
 #include "hall/temple/Btn_pMakeWine.h"
 
 #include "frame/kit/EventCenter.h"
+#include "frame/kit/TimerSystem.h"
 #include "frame/ui/PanelDock.h"
 #include "frame/ui/Tools.h"
 #include "frame/ui/rewards/RewardDetailPanel.h"
@@ -19,7 +20,7 @@ void PresentWine(PropertyType wine) {
   if (popup && popup->Data().RewardDetailType == RewardDetailType::ClickToClose)
     stacks = popup->Data().PropertyTypes;
   stacks.push_back(std::move(wine));
-  RewardDetailPanel::Present(std::move(stacks));
+  RewardDetailPanel::Present(std::move(stacks), FixedText("RewardDetailPanel.FromVat"));
 }
 
 }  // namespace
@@ -31,6 +32,8 @@ void Btn_pMakeWine::Awake() {
   Button(Self()).OnClick([this] { OnTap(); });
   EventCenter::AddListener(EventType::FarmlandSelfReduce, Life(),
                            [this] { vat_.TimeChange(ExcelSystem::GetConstInt(ConstType::FarmAdTime)); });
+  EventCenter::AddListener(EventType::StoredTimesKept, Life(),
+                           [this] { vat_.KeepBehind(TimerSystem::GetTime()); });
   Refresh();
 }
 

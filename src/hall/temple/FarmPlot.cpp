@@ -7,6 +7,7 @@
 #include "frame/ui/Tools.h"
 #include "hall/temple/TempleLevels.h"
 #include "persistence/SaveSystem.h"
+#include "persistence/StoredTimes.h"
 #include "persistence/seams/RedPoints.h"
 #include "tables/RandomSystem.h"
 #include "tables/temple/PropertyFieldBonus.h"
@@ -48,9 +49,14 @@ std::vector<PropertyType> FarmPlot::Gather() {
   return harvest;
 }
 
-void FarmPlot::NewFarm() {
-  const int growth = ExcelSystem::GetConstInt(ConstType::FarmTime) - best_->GetDuaration() * kSecondsAMinute;
-  SetEndTime(TimerSystem::GetTime() + growth);
+void FarmPlot::KeepBehind(double now) {
+  if (double end = endTime_; StoredTimes::KeepWithin(end, Growth(), now)) SetEndTime(end);
+}
+
+void FarmPlot::NewFarm() { SetEndTime(TimerSystem::GetTime() + Growth()); }
+
+int FarmPlot::Growth() const {
+  return ExcelSystem::GetConstInt(ConstType::FarmTime) - best_->GetDuaration() * kSecondsAMinute;
 }
 
 void FarmPlot::SetEndTime(double endTime) {

@@ -30,11 +30,14 @@ class FarmPlot {
 
   // Brings the harvest forward.
   void TimeChange(double seconds);
+  // A crop that a wrong clock left to ripen later than a growth from `now` ripens then.
+  void KeepBehind(double now);
   // Grants the harvest, one stack a draw, and replants. Nothing while the crop grows.
   std::vector<PropertyType> Gather();
 
  private:
   void NewFarm();
+  int Growth() const;
   void SetEndTime(double endTime);
 
   int number_;

@@ -1,6 +1,7 @@
 #include "hall/temple/Farmland.h"
 
 #include "frame/kit/EventCenter.h"
+#include "frame/kit/TimerSystem.h"
 #include "frame/ui/PanelDock.h"
 #include "frame/ui/Tools.h"
 #include "frame/ui/rewards/RewardDetailPanel.h"
@@ -15,6 +16,8 @@ void Farmland::Awake() {
   EventCenter::AddListener(EventType::FarmlandSelfReduce, Life(), [this] {
     if (!plot_.Ripe()) plot_.TimeChange(ExcelSystem::GetConstInt(ConstType::FarmAdTime));
   });
+  EventCenter::AddListener(EventType::StoredTimesKept, Life(),
+                           [this] { plot_.KeepBehind(TimerSystem::GetTime()); });
   ShowState();
 }
 
@@ -33,7 +36,7 @@ void Farmland::OnTap() {
     PanelDock::OpenPanel<FarmlandSeeAdPanel>();
     return;
   }
-  RewardDetailPanel::Present(plot_.Gather());
+  RewardDetailPanel::Present(plot_.Gather(), FixedText("RewardDetailPanel.FromField"));
   ShowState();
 }
 

@@ -9,6 +9,7 @@
 #include "frame/ui/Tools.h"
 #include "hall/temple/TempleLevels.h"
 #include "persistence/SaveSystem.h"
+#include "persistence/StoredTimes.h"
 #include "persistence/seams/TaskCounter.h"
 #include "tables/temple/PropertyWine.h"
 
@@ -79,6 +80,10 @@ void WineVat::TimeChange(double seconds) {
   if (!endTime_) return;
   *endTime_ -= seconds;
   Save();
+}
+
+void WineVat::KeepBehind(double now) {
+  if (endTime_ && StoredTimes::KeepWithin(*endTime_, during_, now)) Save();
 }
 
 std::optional<PropertyType> WineVat::MakeWineFinal() {

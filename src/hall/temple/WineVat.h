@@ -36,6 +36,8 @@ class WineVat {
 
   // Brings the end of the brew forward.
   void TimeChange(double seconds);
+  // A brew that a wrong clock left to end later than its length from `now` ends then.
+  void KeepBehind(double now);
   // Grants the wine and empties the vat. Nothing until the time is up.
   std::optional<PropertyType> MakeWineFinal();
 

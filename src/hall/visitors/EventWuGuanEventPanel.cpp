@@ -51,9 +51,10 @@ void EventWuGuanEventPanel::OnOpen() {
 void EventWuGuanEventPanel::Fight() {
   WuGuanEventSystem::RemoveWuGuanEvent(event_);
   const auto* row = PropertyWuGuanEventManager::Load().Find(event_.WuGuanEventType);
-  const auto win = [event = event_] {
+  const std::string team = row ? row->TeamName() : std::string();
+  const auto win = [event = event_, team] {
     WuGuanEventSystem::PayVictory(event);
-    RewardDetailPanel::Present(event.Rewards);
+    RewardDetailPanel::Present(event.Rewards, FixedText("RewardDetailPanel.FromChallenge", team));
   };
   PanelDock::OpenPanel<PKPanel>({.EnemyTeam = event_.Enemies,
                                  .WinDo = win,

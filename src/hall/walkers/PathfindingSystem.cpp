@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/Stage.h"
+#include "engine/system/JsonBounds.h"
 #include "engine/system/Runtime.h"
 #include "frame/kit/FactoryManager.h"
 #include "hall/walkers/MainHall.h"
@@ -18,7 +19,9 @@ PathfindingSystem& PathfindingSystem::Instance() { return Runtime::State<Pathfin
 
 void PathfindingSystem::LayOutPoints() {
   using Json = nlohmann::json;
-  for (const Json& layout : Json::parse(FactoryManager::GetResource("HallPaths").value())) {
+  const auto paths = FactoryManager::GetResource("HallPaths").value();
+  kAssetBounds.Require(paths, "路点");
+  for (const Json& layout : Json::parse(paths)) {
     const Node cell = MainHall().Self().Parent().Find(layout.at("cell").get<std::string>());
     const Node container = Stage::Current().Instantiate("PathPoint", cell);
     container.SetName("AStarPoint");

@@ -28,24 +28,34 @@ std::optional<AccountChannel::Arrival> AccountChannel::Take() {
 }
 
 bool AccountChannel::Receive(std::string_view bytes) {
-  partial_ += bytes;
-  std::string_view rest = partial_;
+  return ReadFrames(partial_, bytes, [this](Arrival arrival) {
+    const std::scoped_lock lock(mutex_);
+    const bool flooded = arrivals_.size() >= kMostWaiting;
+    arrivals_.push_back(flooded ? Arrival(Fault::Flooded) : std::move(arrival));
+    return !flooded;
+  });
+}
+
+bool AccountChannel::ReadFrames(std::string& partial, std::string_view bytes,
+                                const std::function<bool(Arrival)>& put) {
+  partial += bytes;
+  std::string_view rest = partial;
   while (rest.size() >= kPrefixSize) {
     uint32_t length = 0;
     std::memcpy(&length, rest.data(), kPrefixSize);
     length = ntohl(length);
     // The length is signed on the wire; read unsigned, a negative one is too long as well.
     if (length > kLongestBody) {
-      Put(Fault::BadLength);
+      put(Fault::BadLength);
       return false;
     }
     if (rest.size() < kPrefixSize + length) break;
 
     auto model = SocketModel::Deserialize(rest.substr(kPrefixSize, length));
-    Put(model ? Arrival(std::move(*model)) : Arrival(Fault::BadBody));
     rest.remove_prefix(kPrefixSize + length);
+    if (!put(model ? Arrival(std::move(*model)) : Arrival(Fault::BadBody))) return false;
   }
-  partial_.erase(0, partial_.size() - rest.size());
+  partial.erase(0, partial.size() - rest.size());
   return true;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -18,10 +19,13 @@ class AccountChannel {
   static constexpr size_t kBufferSize = 10000;
   static constexpr size_t kPrefixSize = 4;
   static constexpr size_t kLongestBody = kBufferSize - kPrefixSize;
+  // The main thread takes one arrival a frame; a server that sends faster than that is cut off.
+  static constexpr size_t kMostWaiting = 4096;
 
   enum class Fault {
     BadBody,    // one frame was no message; the frames after it are read
     BadLength,  // the frames can no longer be told apart, so the connection ends
+    Flooded,    // more than kMostWaiting arrivals wait, so the connection ends
     Ended,      // always the last arrival
   };
   using Arrival = std::variant<SocketModel, Fault>;
@@ -33,6 +37,11 @@ class AccountChannel {
 
   // The oldest arrival that has not been taken yet.
   std::optional<Arrival> Take();
+
+  // Splits what has arrived into frames: `partial` keeps the start of an unfinished one between calls, and
+  // `put` gets each message or fault, and says false to stop. False when the connection must end.
+  static bool ReadFrames(std::string& partial, std::string_view bytes,
+                         const std::function<bool(Arrival)>& put);
 
  private:
   bool Receive(std::string_view bytes);

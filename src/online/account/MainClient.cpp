@@ -50,6 +50,7 @@ void MainClient::OnFault(AccountChannel::Fault fault) {
   switch (fault) {
     case AccountChannel::Fault::BadBody: return Log::Error("账号消息无法解析");
     case AccountChannel::Fault::BadLength: return Log::Error("账号消息长度无效");
+    case AccountChannel::Fault::Flooded: return Log::Error("账号服务器发来的消息过多，连接已断开");
     case AccountChannel::Fault::Ended: Log::Info("账号服务器连接已关闭"); return channel_.reset();
   }
 }

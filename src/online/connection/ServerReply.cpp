@@ -3,6 +3,8 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "engine/net/SocketIoFrame.h"
+#include "engine/system/JsonBounds.h"
 #include "engine/system/Text.h"
 #include "online/connection/MSGInfo.h"
 
@@ -67,7 +69,8 @@ void ReadMessage(const json& document, ServerReply& reply) {
 
 std::optional<ServerReply> Read(std::string_view frame, void (*readRest)(const json&, ServerReply&)) {
   auto text = MSGInfo::FromSettings().Open(frame);
-  if (!text) return std::nullopt;
+  if (!text || !JsonBounds{.LongestText = SocketIoFrame::kLongestText}.Admit(*text, "服务器回复"))
+    return std::nullopt;
   const json document = json::parse(*text, nullptr, /*allow_exceptions=*/false);
   try {
     const Members members = AnalysisData(document, {"data", "dateTime"});

@@ -4,6 +4,7 @@
 #include "engine/system/Runtime.h"
 #include "frame/data/DataManager.h"
 #include "frame/kit/TimerSystem.h"
+#include "frame/ui/GameToolsSystem.h"
 #include "online/connection/MSGInfo.h"
 #include "online/connection/ServerReply.h"
 #include "persistence/SaveSystem.h"
@@ -46,6 +47,8 @@ SocketSystem::SocketSystem(const std::string& url, SocketIoOptions options) : ma
   manager_.OnDisconnect([this] {
     state_ = SocketState::UnConnect;
     requests_.Clear();
+    // The next connection logs in at once, and a refusal there waits longer again.
+    loginRetry_.Stop();
   });
   manager_.On(ReplyEvent(SocketType::Login), [this](const auto& frame) { OnLogin(frame); });
   manager_.On(ReplyEvent(SocketType::Message), [this](const auto& frame) { OnMessage(frame); });
@@ -86,12 +89,13 @@ void SocketSystem::SendOrder(std::optional<std::vector<mainData>> rows) {
 void SocketSystem::OnLogin(const std::string& frame) {
   const auto reply = ServerReply::OfLogin(frame);
   if (!Accept(reply, ReplyEvent(SocketType::Login))) return;
-  if (reply->Err == ServerError::LoginAgain) LoginIn();
+  if (reply->Err == ServerError::LoginAgain) RetryLogin(*reply->Err);
   if (reply->Err == ServerError::VersionRefused) error_ = SocketError::ErrorVersion;
   if (reply->Err) return;
 
   state_ = SocketState::LoginIn;
   connecting_ = false;
+  if (std::exchange(refusedLogins_, 0) > 0) Log::Info("登录成功，不再重试");
   // Last, so that a full disk does not keep the player out.
   KeepFirstIdentity(*reply->User);
 }
@@ -119,7 +123,7 @@ bool SocketSystem::Accept(const std::optional<ServerReply>& reply, const std::st
   if (reply->Err) Log::Info("出现错误，错误号：{0}", *reply->Err);
   if (reply->Err == ServerError::LoginTime) {
     Log::Info("登陆时间错误，自动重连中");
-    LoginIn();
+    RetryLogin(*reply->Err);
   }
   return true;
 }
@@ -137,6 +141,24 @@ void SocketSystem::GetTime(int64_t milliseconds) {
     ++confirmations_;
     GetTime();
   }
+}
+
+std::chrono::seconds SocketSystem::LoginRetryDelay(int refusals) {
+  // Doubling from the first wait reaches the cap in a handful of steps; beyond them the shift is not needed.
+  constexpr int kDoublings = 16;
+  const int doublings = std::clamp(refusals - 1, 0, kDoublings);
+  return std::min(kFirstLoginRetry * (1 << doublings), kLongestLoginRetry);
+}
+
+// Logs and shows only what changes: each longer wait, not each retry at the longest.
+void SocketSystem::RetryLogin(int err) {
+  ++refusedLogins_;
+  const std::chrono::seconds delay = LoginRetryDelay(refusedLogins_);
+  if (refusedLogins_ == 1 || delay != LoginRetryDelay(refusedLogins_ - 1)) {
+    Log::Info("登录被拒（错误号：{0}），{1}秒后重试", err, delay.count());
+    GameToolsSystem::Tip(ExcelTextType::LoginRetry, false, {std::to_string(delay.count())});
+  }
+  loginRetry_.Start(delay, [this] { LoginIn(); });
 }
 
 }  // namespace wuguan

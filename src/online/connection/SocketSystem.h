@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/net/SocketIoClient.h"
+#include "engine/system/RealTimer.h"
 #include "online/connection/MSGModel.h"
 #include "online/connection/RequestLedger.h"
 
@@ -56,6 +57,13 @@ class SocketSystem {
   // `get` they have no values.
   static std::vector<mainData> GetFile(bool containFile, bool get);
 
+  // A login that the server turns away with "log in again" is sent again after this long, by the number of
+  // refusals in a row: a wait that doubles, up to a cap, so that a server that refuses every login is not
+  // flooded with them.
+  static std::chrono::seconds LoginRetryDelay(int refusals);
+  static constexpr std::chrono::seconds kFirstLoginRetry{1};
+  static constexpr std::chrono::seconds kLongestLoginRetry{64};
+
   // The replies, as framed on the wire. One that is refused changes nothing.
   void OnLogin(const std::string& frame);
   void OnMessage(const std::string& frame);
@@ -69,12 +77,15 @@ class SocketSystem {
   void SendOrder(std::optional<std::vector<mainData>> rows);
   bool Accept(const std::optional<ServerReply>& reply, const std::string& event);
   void GetTime(int64_t milliseconds);
+  void RetryLogin(int err);
 
   bool connecting_ = true;
   wuguan::SocketState state_ = SocketState::UnConnect;
   wuguan::SocketError error_ = SocketError::ErrorVersion;
   RequestLedger requests_;
   int confirmations_ = 0;
+  int refusedLogins_ = 0;  // in a row
+  RealTimer loginRetry_;
   SocketIoClient manager_;
 };
 

@@ -1,10 +1,12 @@
 // A line of an MD5 list, and the list: which files a version consists of.
 #pragma once
 
-#include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace wuguan {
@@ -18,28 +20,44 @@ struct ABFileInfo {
   bool operator==(const ABFileInfo&) const = default;
 };
 
-// Entries by file name, in the order in which they were first put.
+// Entries by file name, in the order in which they were first put. Lookups go through an index, since a
+// list may name many thousands of files and is searched once for each of them.
 class ABFileDictionary {
  public:
   const ABFileInfo* Find(std::string_view filename) const {
-    const auto found = std::ranges::find(entries_, filename, &ABFileInfo::filename);
-    return found == entries_.end() ? nullptr : &*found;
+    const auto found = index_.find(filename);
+    return found == index_.end() ? nullptr : &entries_[found->second];
   }
 
   // Replaces an entry of the same name.
   void Put(ABFileInfo info) {
-    const auto found = std::ranges::find(entries_, info.filename, &ABFileInfo::filename);
-    (found == entries_.end() ? entries_.emplace_back() : *found) = std::move(info);
+    if (const auto found = index_.find(info.filename); found != index_.end()) {
+      entries_[found->second] = std::move(info);
+      return;
+    }
+    index_.emplace(info.filename, entries_.size());
+    entries_.push_back(std::move(info));
   }
 
   void Remove(std::string_view filename) {
-    std::erase_if(entries_, [&](const ABFileInfo& info) { return info.filename == filename; });
+    const auto found = index_.find(filename);
+    if (found == index_.end()) return;
+    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(found->second));
+    index_.clear();
+    for (std::size_t position = 0; position < entries_.size(); ++position)
+      index_.emplace(entries_[position].filename, position);
   }
 
   const std::vector<ABFileInfo>& Values() const { return entries_; }
 
  private:
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+  };
+
   std::vector<ABFileInfo> entries_;
+  std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> index_;
 };
 
 }  // namespace wuguan

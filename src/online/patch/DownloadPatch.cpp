@@ -10,6 +10,7 @@
 #include "online/patch/Downloader.h"
 #include "online/patch/EventMgr.h"
 #include "online/patch/FileHelper.h"
+#include "online/patch/PartialFile.h"
 #include "online/patch/PathDef.h"
 #include "online/patch/Util.h"
 #include "online/patch/VersionInfo.h"
@@ -28,6 +29,7 @@ constexpr float kProgressAfterVersion = 0.3f;
 constexpr float kProgressAfterList = 0.5f;
 constexpr int64_t kAssumedFreeSpace = 1073741824;
 constexpr int64_t kSpaceNeededPercent = 120;
+constexpr int kSilentAddresses = 2;  // the main one and the backup
 
 std::filesystem::path LocalListPath() { return PathDef::Get().Update / BaseDef::MD5_FILENAME; }
 
@@ -60,6 +62,7 @@ void DownloadPatch::StartUpdate(std::function<void(bool)> callback) {
   onDownPatchDone_ = std::move(callback);
   if (!Config::Instance().CheckUpdate) return Done(false);
   versionUrl_ = {PathDef::Get().VersionUrl, PathDef::Get().BackupVersionUrl};
+  versionTimeouts_ = 0;
   RequestVersion();
 }
 
@@ -90,10 +93,16 @@ void DownloadPatch::RequestVersion() {
 
 void DownloadPatch::OnVersion(ErrorCode code, const std::string& text) {
   EventMgr::Instance().onProgressChange.Emit(kProgressAfterVersion);
+  const int timeouts = code == ErrorCode::TIME_OUT ? ++versionTimeouts_ : std::exchange(versionTimeouts_, 0);
   if (code == ErrorCode::SUCCESS) return CompareVersion(text);
   if (code == ErrorCode::TIME_OUT) {
     versionUrl_.OnBackup = !versionUrl_.OnBackup;
     Log::Info("超时，切换地址重试，url:{0}", versionUrl_.Current());
+    // Both addresses are silent: the player decides when to try again.
+    if (timeouts >= kSilentAddresses) {
+      versionTimeouts_ = 0;
+      return Ask("获取最新版本信息失败，请检查网络后重试。", "重试", &DownloadPatch::RequestVersion, true);
+    }
     return RequestVersion();
   }
   Log::Error("Download version info fail, error:{0}", text);
@@ -249,6 +258,12 @@ void DownloadPatch::Install() {
 
 void DownloadPatch::RemoveUselessFile() const {
   const auto& folder = PathDef::Get().Update;
+  // Every listed file is complete by now, so what is left half done belongs to none of them.
+  for (const auto& file :
+       FileHelper::GetAllChildFiles(folder, PartialFile::kSuffix, FileHelper::SearchOption::AllDirectories)) {
+    Log::Info("***RemoveUselessFile: {0}", file.string());
+    FileHelper::DeleteFile(file);
+  }
   for (const auto& file :
        FileHelper::GetAllChildFiles(folder, kBundleSuffix, FileHelper::SearchOption::AllDirectories)) {
     if (serverList_.Find(file.lexically_relative(folder).generic_string())) continue;

@@ -63,6 +63,7 @@ class DownloadPatch : public UpdateTaskBase {
 
   std::function<void(bool)> onDownPatchDone_;
   Mirrors versionUrl_;
+  int versionTimeouts_ = 0;  // in a row
   Mirrors downloadUrl_;
   std::string newVersion_;
   ABFileDictionary serverList_;

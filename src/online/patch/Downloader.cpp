@@ -17,6 +17,8 @@ Downloader::Downloader(std::string url, std::optional<DownloadTarget> target,
 
 void Downloader::Run() {
   request_.emplace(url_);
+  const int64_t expected = target_ ? target_->Length : HttpRequest::kLongestBody;
+  request_->SetDeadline(kLeastTime + std::chrono::seconds(expected / kSlowestBytesPerSecond));
   if (target_) {
     downloadHandler_.emplace(*target_, std::bind_front(&Downloader::OnProgress, this),
                              std::bind_front(&Downloader::OnCompleted, this));
@@ -34,6 +36,10 @@ void Downloader::Update() {
     if (!downloadHandler_) OnProgress(request_->DownloadProgress(), 0, 1, 0);
     return;
   }
+  // An attempt that brought nothing leaves no temporary file behind, as after a refused redirect.
+  if (downloadHandler_ &&
+      (!request_->Error().empty() || request_->ResponseCode() != HttpStatus::PartialContent))
+    downloadHandler_->DiscardIfEmpty();
   if (!request_->Error().empty()) return OnCompleted(ErrorCode::ERROR, request_->Error(), {});
 
   // A file is finished by its handler alone, which has checked it.

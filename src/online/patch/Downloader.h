@@ -1,6 +1,7 @@
 // The work of one download: into a file, resumably, or into memory when there is no target.
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 
@@ -12,6 +13,11 @@ namespace wuguan {
 
 class Downloader : public WorkBase {
  public:
+  // However steadily a server sends, a download ends within this long, and a longer one for each byte that
+  // it should bring; one that is cut short resumes on the next attempt.
+  static constexpr std::chrono::seconds kLeastTime{60};
+  static constexpr int64_t kSlowestBytesPerSecond = 16 * 1024;
+
   // `onComplete` is called once. The `diff`s of `onProgress` add up to the bytes that are on disk: they count
   // what was resumed, and are negative for what had to be dropped.
   Downloader(std::string url, std::optional<DownloadTarget> target, BaseDef::ProgressHandler onProgress,

@@ -37,6 +37,10 @@ void DownloaderHandler::Discard() {
   Report(-lost);
 }
 
+void DownloaderHandler::DiscardIfEmpty() {
+  if (file_ && file_->Length() == 0) Discard();
+}
+
 bool DownloaderHandler::ReceiveContentLength(int status, std::optional<int64_t> length) {
   Log::Info("已下载：{0}, ReceiveContentLength {1}", file_->Length(), length.value_or(-1));
   if (length == 0) return Refuse("Content length is zero");

@@ -32,6 +32,8 @@ class DownloaderHandler : public DownloadHandler {
 
   // Drops the temporary file, when it cannot be resumed.
   void Discard();
+  // Drops it when it holds nothing, so that a failed attempt leaves no empty file behind.
+  void DiscardIfEmpty();
 
   bool ReceiveContentLength(int status, std::optional<int64_t> length) override;
   bool ReceiveData(std::string_view chunk) override;

@@ -1,5 +1,6 @@
 #include "online/patch/FileHelper.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include "engine/system/Log.h"
@@ -182,6 +183,10 @@ std::string GenABFileDicMd5String(const ABFileDictionary& dictionary) {
 ABFileDictionary ReadABMD5FromText(std::string_view text) {
   constexpr size_t kPieces = 4;
   ABFileDictionary dictionary;
+  if (text.size() > kLongestMd5List || std::ranges::count(text, '\n') > kMostMd5Entries) {
+    Log::Error("MD5列表过长，不予读取（{}字节）", text.size());
+    return dictionary;
+  }
   for (const auto& row : Rows(text)) {
     if (row.size() != kPieces) continue;
     const auto rawSize = ParseNumber<int32_t>(row[2]);
@@ -196,6 +201,10 @@ ABFileDictionary ReadAbMD5Info(const Path& path) { return ReadABMD5FromText(Read
 
 std::map<std::string, std::string> ReadMD5FromText(std::string_view text) {
   std::map<std::string, std::string> dictionary;
+  if (text.size() > kLongestMd5List || std::ranges::count(text, '\n') > kMostMd5Entries) {
+    Log::Error("MD5列表过长，不予读取（{}字节）", text.size());
+    return dictionary;
+  }
   for (const auto& row : Rows(text)) {
     if (row.size() == 2) dictionary[std::string(row[0])] = row[1];
   }

@@ -45,7 +45,10 @@ bool RidOfUnNecessaryFile(const Path& srcPath, const Path& checkPath);
 std::optional<std::string> ReadBytesFromFile(const Path& path);
 std::string ReadTextFromFile(const Path& path, std::string defaultValue = {});
 
-// MD5 lists: lines of "name:md5:raw size:compressed size". A line of another form is skipped.
+// MD5 lists: lines of "name:md5:raw size:compressed size". A line of another form is skipped. A list longer
+// than these, far beyond the bundles of any patch, reads as empty.
+inline constexpr std::size_t kLongestMd5List = std::size_t{16} << 20;
+inline constexpr std::ptrdiff_t kMostMd5Entries = 200'000;
 std::string GenABFileListMd5String(const std::vector<ABFileInfo>& list);
 std::string GenABFileDicMd5String(const ABFileDictionary& dictionary);
 ABFileDictionary ReadABMD5FromText(std::string_view text);

@@ -11,7 +11,7 @@ namespace wuguan {
 
 namespace fs = std::filesystem;
 
-fs::path PartialFile::PathFor(const fs::path& target) { return target.string() + ".temp"; }
+fs::path PartialFile::PathFor(const fs::path& target) { return target.string() + kSuffix; }
 
 PartialFile::PartialFile(fs::path target) : target_(std::move(target)) {
   constexpr mode_t kReadAndWrite = 0666;

@@ -10,6 +10,8 @@ namespace wuguan {
 
 class PartialFile {
  public:
+  static constexpr char kSuffix[] = ".temp";
+
   static std::filesystem::path PathFor(const std::filesystem::path& target);
 
   // Goes on at the end of what an earlier attempt has left.

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/system/JsonBounds.h"
 #include "engine/system/Log.h"
 
 namespace wuguan {
@@ -20,6 +21,9 @@ std::string Text(const json& object, const char* key) {
 }  // namespace
 
 std::optional<VersionInfo> VersionInfo::Parse(const std::string& text) {
+  // The version file is a few lines; anything much longer is not one.
+  constexpr std::size_t kLongestVersionFile = 64 << 10;
+  if (!JsonBounds{.LongestText = kLongestVersionFile}.Admit(text, "版本文件")) return std::nullopt;
   Log::Info("---内容-:{0}", text);
   json file;
   try {

@@ -35,6 +35,11 @@ void RefreshTraineeDot() {
 
 void RefreshLetterDot() { RedPoints::Refresh(RedPointTreeType::Letter, RedPointTreeDetailType::LetterSee); }
 
+// The ladder takes only a full formation.
+void RefreshLadderDot() {
+  RedPoints::Refresh(RedPointTreeType::DailyChallenge, RedPointTreeDetailType::DailyChallenge);
+}
+
 }  // namespace
 
 std::vector<std::string>* DiscipleSave::Embattles(int index) {
@@ -71,16 +76,19 @@ void SaveSystemDisciple::SaveDiscipleEmbattle(int index, const std::vector<std::
   ChangeRecord(LoadDisciple(), [&](DiscipleSave& save) {
     if (auto* formation = save.Embattles(index)) *formation = embattles;
   });
+  RefreshLadderDot();
 }
 
 void SaveSystemDisciple::SaveDiscipleEmbattleIndex(int index) const {
   ChangeRecord(LoadDisciple(), [&](DiscipleSave& save) { save.EmbattleIndex = index; });
+  RefreshLadderDot();
 }
 
 void SaveSystemDisciple::SaveDiscipleRemoveEmbattleDisciple(const std::string& id) const {
   ChangeRecord(LoadDisciple(), [&](DiscipleSave& save) {
     for (int index = 1; index <= kFormations; ++index) RemoveFirst(*save.Embattles(index), id);
   });
+  RefreshLadderDot();
 }
 
 std::vector<std::string> SaveSystemDisciple::DiscipleGetEmbattle() const {

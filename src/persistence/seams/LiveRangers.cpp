@@ -18,4 +18,8 @@ void LiveRangers::TakeUpDailyReset(const std::vector<RangerData>& records) {
   if (auto* service = Seam<ILiveRangers>::Get()) service->TakeUpDailyReset(records);
 }
 
+void LiveRangers::KeepTimesBehind(double now) {
+  if (auto* service = Seam<ILiveRangers>::Get()) service->KeepTimesBehind(now);
+}
+
 }  // namespace wuguan

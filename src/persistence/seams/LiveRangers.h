@@ -20,6 +20,8 @@ class ILiveRangers {
   // A daily reset has just stored these records. Each live ranger takes up the one with its id, or it would
   // write yesterday's salary flags back.
   virtual void TakeUpDailyReset(const std::vector<RangerData>& records) = 0;
+  // The clock is believed again: each live ranger's stamp that lies ahead of `now` comes back to it.
+  virtual void KeepTimesBehind(double now) = 0;
 };
 
 // The calls of ILiveRangers; they do nothing while it is unconnected.
@@ -27,6 +29,7 @@ struct LiveRangers {
   static std::vector<IRanger*> GetRangers();
   static std::vector<RangerData> GetAllRangerDatas();
   static void TakeUpDailyReset(const std::vector<RangerData>& records);
+  static void KeepTimesBehind(double now);
 };
 
 }  // namespace wuguan

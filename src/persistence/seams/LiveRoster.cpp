@@ -37,4 +37,8 @@ void LiveRoster::TakeUpDailyReset(const std::vector<DiscipleData>& records) {
   if (auto* service = Seam<ILiveRoster>::Get()) service->TakeUpDailyReset(records);
 }
 
+void LiveRoster::KeepTimesBehind(double now) {
+  if (auto* service = Seam<ILiveRoster>::Get()) service->KeepTimesBehind(now);
+}
+
 }  // namespace wuguan

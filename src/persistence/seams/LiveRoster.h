@@ -23,6 +23,8 @@ class ILiveRoster : public IDiscipleLookup {
   // A daily reset has just stored these records. Each live disciple takes up the one with its id, or it would
   // write yesterday's travels and luck back.
   virtual void TakeUpDailyReset(const std::vector<DiscipleData>& records) = 0;
+  // The clock is believed again: each live disciple's times that a wrong one left ahead come back.
+  virtual void KeepTimesBehind(double now) = 0;
 };
 
 // The calls of ILiveRoster; they do nothing while it is unconnected.
@@ -36,6 +38,7 @@ struct LiveRoster {
   static std::vector<DiscipleData> GetAllDiscipleDatas();
   static void RemoveDisciple(Disciple& disciple);
   static void TakeUpDailyReset(const std::vector<DiscipleData>& records);
+  static void KeepTimesBehind(double now);
 };
 
 }  // namespace wuguan

@@ -4,8 +4,8 @@
 
 namespace wuguan {
 
-void SaveTrouble::SaveRefused() {
-  if (auto* tips = Seam<ISaveTrouble>::Get()) tips->SaveRefused();
+void SaveTrouble::SaveRefused(std::error_code reason) {
+  if (auto* tips = Seam<ISaveTrouble>::Get()) tips->SaveRefused(reason);
 }
 
 }  // namespace wuguan

@@ -4,10 +4,14 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "engine/system/JsonBounds.h"
+
 namespace wuguan {
 namespace {
 
 nlohmann::ordered_json ParseOrDiscard(std::string_view json) {
+  if (!JsonBounds{.LongestText = JsonReader::kLongestText}.Admit(json, "存档"))
+    return nlohmann::ordered_json::value_t::discarded;
   return nlohmann::ordered_json::parse(json, nullptr, /*allow_exceptions=*/false);
 }
 

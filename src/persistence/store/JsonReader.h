@@ -1,6 +1,7 @@
 // A strict view of one parsed JSON value. It keeps the parser's large header out of the record mapping.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <nlohmann/json_fwd.hpp>
 #include <stdexcept>
@@ -18,6 +19,9 @@ class JsonMismatch : public std::runtime_error {
 // Every accessor throws JsonMismatch for a value of another kind.
 class JsonReader {
  public:
+  // Longer text, or text nested deeper than JsonBounds allows, is refused as not JSON.
+  static constexpr std::size_t kLongestText = std::size_t{8} << 20;
+
   // Hands the top value to `read`; the view is valid during that call only.
   static void Parse(std::string_view json, const std::function<void(JsonReader)>& read);
   static bool IsObject(std::string_view json);

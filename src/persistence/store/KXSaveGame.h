@@ -21,7 +21,11 @@ struct SaveFileText {
 };
 
 // Beside "SaveData/" the store keeps "SaveDataPrevious/", the file that each record's latest save replaced,
-// and "SaveDataDamaged/", the files that it could not read. RecordFile.h has the typed Load and Save.
+// "SaveDataDamaged/", the files that it could not read, and "SaveData.journal", where each commit is made
+// durable before its files are replaced. RecordFile.h has the typed Load and Save.
+//
+// The saves of one piece of work (a frame, a touch, a reply: see WorkScope) are one commit, kept whole or not
+// at all. A save outside any piece of work is a commit of its own.
 class KXSaveGame {
  public:
   static constexpr std::string_view kFolder = "SaveData";
@@ -30,15 +34,21 @@ class KXSaveGame {
   // set aside and the previous copy takes its place. False when the caller must start from the defaults.
   static bool LoadJson(std::string_view identifier, const std::function<void(std::string_view)>& read,
                        KXSaveGamePath base = KXSaveGamePath::PersistentDataPath);
-  // On failure the old file stays; the error is logged and thrown on.
+  // Within a piece of work the save is pending until the work ends: loads see it at once. When that commit is
+  // refused it stays pending and is tried again, less and less often. Outside any, a refused save is logged
+  // and thrown on, and the old file stays.
   static void SaveJson(std::string_view identifier, const std::string& json,
                        KXSaveGamePath base = KXSaveGamePath::PersistentDataPath);
 
   static bool IsFilePath(std::string_view identifier);
 
   // Makes the save folder and checks the key against it, once a run. When there are files and none of them
-  // decodes it throws StartFailure, as does every load and save, and nothing is touched.
+  // decodes it throws StartFailure, as does every load and save, and nothing is touched. Then completes the
+  // commits that a crash or a power cut cut short.
   static void Open();
+  // Runs `work` as one commit, which it throws std::system_error for, keeping nothing, when it is refused.
+  // Within a piece of work it is part of that work.
+  static void Together(const std::function<void()>& work);
   // Every file of the save folder, by name.
   static std::vector<SaveFileText> ReadAllFiles();
   // Deletes every record, and the previous copies that would otherwise bring them back.
@@ -46,7 +56,7 @@ class KXSaveGame {
   // The decoded JSON of "Time", "Others" and so on, as it lies on disk; nothing when there is no such file.
   static std::optional<std::string> PeekJson(std::string_view fileName);
 
-  // Routes this run's writes through other system calls, which must outlive them; null restores the real
+  // Routes every later write through other system calls, which must outlive them; null restores the real
   // ones.
   static void UseFileCalls(FileCalls* calls);
 };

@@ -7,6 +7,7 @@
 #include "engine/system/Runtime.h"
 #include "persistence/store/KXSaveGame.h"
 #include "persistence/store/RecordJson.h"
+#include "persistence/store/StoredRanges.h"
 
 namespace wuguan {
 
@@ -26,6 +27,15 @@ struct ParsedRecord {
   Record record;
 };
 
+// The record that a file's JSON holds. Throws JsonMismatch when it is not one, or holds a value outside its
+// range.
+template <class Record>
+Record ReadRecordJson(std::string_view json) {
+  Record record = FromJson<Record>(json);
+  CheckStoredRanges(record);
+  return record;
+}
+
 // A record without a usable file starts from `makeDefault()`, which is written at once.
 template <class Record>
 Record LoadRecord(std::invocable auto makeDefault) {
@@ -33,7 +43,7 @@ Record LoadRecord(std::invocable auto makeDefault) {
   // The file is read every time, but parsed again only when it has changed.
   const auto read = [&record](std::string_view json) {
     auto& last = Runtime::State<ParsedRecord<Record>>();
-    if (last.json != json) last = {std::string(json), FromJson<Record>(json)};
+    if (last.json != json) last = {std::string(json), ReadRecordJson<Record>(json)};
     record = last.record;
   };
   if (!KXSaveGame::LoadJson(RecordIdentifier<Record>(), read)) {

@@ -109,9 +109,10 @@ void GuideSystem::OpenTalk() {
     return menu->OnClosed([this] { OpenTalkIfDue(); });
   }
   if (const PropertyGuide* step = PropertyGuideManager::Load().Find(guideIndex_)) {
-    // From the third step on the talk is about the hall: the new machine, the guest, the coins.
+    // After the welcome each talk is about something below it: the build button, the new machine, the
+    // guest, the coins.
     PanelDock::OpenPanel<GuideTalkingPanel>(
-        UILevel::Guide, {step->Group(), [this] { TalkClose(); }, guideIndex_ >= GuideTriggers::kBuyManual});
+        UILevel::Guide, {step->Group(), [this] { TalkClose(); }, guideIndex_ >= GuideTriggers::kBuyFacility});
   }
 }
 

@@ -56,6 +56,12 @@ void LetterBookPanel::ButtonAddListener() {
 }
 
 void LetterBookPanel::OnOpen() {
+  int endings = 0, found = 0;
+  for (const LetterPaths& topic : topics_) {
+    endings += static_cast<int>(topic.Paths.size());
+    found += static_cast<int>(std::ranges::count_if(topic.Paths, LetterSystem::Reached));
+  }
+  MyText(Find("Text_Found")).Format(found, endings);
   for (int built = LetterShow.Content().ChildCount(); built < kTopicsAtFirst; ++built) AddTopic();
 }
 

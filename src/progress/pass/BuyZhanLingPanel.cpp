@@ -7,6 +7,7 @@
 #include "progress/pass/Ept_ZhanLing.h"
 #include "progress/pass/ZhanLingPanel.h"
 #include "progress/pass/ZhanLingQuestionPanel.h"
+#include "progress/tasks/ReputationBar.h"
 #include "tables/ExcelSystem.h"
 
 namespace wuguan {
@@ -45,8 +46,9 @@ void BuyZhanLingPanel::RefreshData() {
   const auto progress = ZhanLing::Progress();
   levels_.RefreshData<Ept_ZhanLing>(GetData(save, progress.Level));
   MyText(Find("Text_Level")).Format(progress.Level);
-  MyText(Find("Text_JiFen")).Format(ZhanLing::PassPoints(), progress.NextLevel->GetJiFen());
-  Slider(Find("Sld_JiFen")).SetShare(ZhanLing::PassPoints(), progress.NextLevel->GetJiFen());
+  const bool top = progress.Level >= PropertyZhanLingLevelManager::Load().Count();
+  ReputationBar::ShowShare(Find("Text_JiFen"), Find("Sld_JiFen"), ZhanLing::PassPoints(),
+                           top ? 0 : progress.NextLevel->GetJiFen());
   MyText(Find("Text_Season"))
       .Format(ZhanLing::DaysLeft(), ExcelSystem::GetConstInt(ConstType::ZhanLingExpiryDate));
   Find("Btn_Buy").SetLook(save.BuyZhanLing ? "grey" : "red");

@@ -30,7 +30,6 @@
 #include "tables/rangers/PropertyXiakeGift.h"
 #include "tables/reputation/PropertyHonorLevel.h"
 #include "tables/shop/PropertyZhanLingLevel.h"
-#include "tables/skills/PropertyWuXing.h"
 #include "tables/tasks/PropertyDailyTaskBox.h"
 #include "tables/tasks/PropertyWeeklyTaskBox.h"
 #include "tables/temple/PropertyWine.h"
@@ -142,7 +141,11 @@ bool GiftOwned(const RangerData& ranger) {
                 [](const PropertyXiakeGift* gift) { return Owns(gift->GiftID()); });
 }
 
-bool SalaryDue(const RangerData& ranger) { return !ranger.PaidSalary; }
+// Unpaid, and the copper is there to pay.
+bool SalaryDue(const RangerData& ranger) {
+  const IRanger* live = RangerSystem::Instance().GetRanger(DataEncryptManager::StringToIntDecoder(ranger.ID));
+  return !ranger.PaidSalary && live && Owned(Kind::TongQian) >= live->GetSalary(false);
+}
 
 bool StoryUnread(const RangerData& ranger) {
   const IRanger* live = RangerSystem::Instance().GetRanger(DataEncryptManager::StringToIntDecoder(ranger.ID));

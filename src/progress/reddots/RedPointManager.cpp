@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/system/JsonBounds.h"
 #include "frame/kit/FactoryManager.h"
 
 namespace wuguan {
@@ -9,7 +10,10 @@ namespace wuguan {
 RedPointTreeSystemData RedPointManager::Load() {
   const auto asset = FactoryManager::GetResource("RedPointManager");
   if (!asset) throw std::runtime_error("the asset RedPointManager is missing");
-  const auto tree = nlohmann::json::parse(nlohmann::json::parse(*asset).at("RedPoints").get<std::string>());
+  kAssetBounds.Require(*asset, "红点树");
+  const auto inner = nlohmann::json::parse(*asset).at("RedPoints").get<std::string>();
+  kAssetBounds.Require(inner, "红点树");
+  const auto tree = nlohmann::json::parse(inner);
   const auto& stored = tree.at("AllPoint");
 
   RedPointTreeSystemData data{std::vector<RedPointTree>(stored.size()), tree.at("UnderPoint"),
@@ -24,8 +28,10 @@ RedPointTreeSystemData RedPointManager::Load() {
       node.Parent->Child.push_back(&node);
     }
   }
-  for (const auto& [text, index] : data.Search)
+  for (const auto& [text, index] : data.Search) {
+    kAssetBounds.Require(text, "红点树");
     nlohmann::json::parse(text).get_to(data.AllPoint.at(index).Path);
+  }
   return data;
 }
 

@@ -23,7 +23,9 @@ RedPointTreeSystem::RedPointTreeSystem() {
 }
 
 void RedPointTreeSystem::RefreshTimed() {
-  Refresh(RedPointTreeType::CastSwordMountain, RedPointTreeDetailType::HangUpMine);
+  // A haul stays until it is collected, which puts the dot out.
+  const RedPointPath haul = Search::GetPath(RedPointTreeDetailType::HangUpMine);
+  if (const RedPointTree* point = GetPoint(haul); point && !point->Lit()) Refresh(haul, {});
   // Only the slots whose reading has ended since are looked at again.
   for (const Disciple* disciple : LiveRoster::GetDisciples()) {
     const std::vector<ZhenyiLearn>& queue = disciple->GetData().ZhenyiLearns;

@@ -24,6 +24,10 @@ class RedPointTreeSystem final : public IRedPoints {
   void Refresh(const RedPointPath& path, const std::string& id);
   void RefreshAllUnder(RedPointTree& node);
   void RefreshDiscipleZhenYi(const std::string& id) override;
+  // Its evaluation is queued, and has not run yet.
+  bool Waiting(const RedPointPath& path, const std::string& id) const {
+    return waiting_.contains({path, id});
+  }
 
   void RedPoint(RedPointTreeType type, const RedPointPath& suffix, const std::string& id = {});
   void ColdPoint(RedPointTreeType type, const RedPointPath& suffix, const std::string& id = {});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "tables/plot/PropertyDialogueBg.h"
 #include "tables/plot/PropertyDialogueCharacter.h"
 
 namespace wuguan {
@@ -17,6 +18,11 @@ float TypingSeconds(std::string_view words) {
 }
 
 }  // namespace
+
+std::string TalkPage::SceneOf(int placeId) {
+  const PropertyDialogueBg* place = PropertyDialogueBgManager::Load().Find(placeId);
+  return place ? place->Pic() : std::string();
+}
 
 void TalkPage::Awake() {
   for (const char* button : {"Image_FrameBg", "Btn_Next", "Btn_Back"}) OnClick(button, [this] { Next(); });
@@ -53,6 +59,8 @@ void TalkPage::PlaceAtTop() {
 
 void TalkPage::ShowLine() {
   const Line& line = lines_[page_];
+  Find("Img_Scene").SetActive(!line.Scene.empty());
+  if (!line.Scene.empty()) Image(Find("Img_Scene")).SetSprite(line.Scene);
   const bool left = line.CharacterID == PropertyDialogueCharacter::kLeftSpeaker;
   Find("Img_BSL").SetActive(left && portraits_);
   Find("Img_BSR").SetActive(!left && portraits_);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "frame/ui/UIElement.h"
@@ -14,6 +16,8 @@ class TalkPage : public UIElement {
   struct Line {
     int CharacterID;
     std::string Words;
+    // A picture that covers the screen behind the line, or empty to let the hall show through.
+    std::string Scene = {};
   };
 
   using UIElement::UIElement;
@@ -21,9 +25,12 @@ class TalkPage : public UIElement {
   template <class Rows>
   static std::vector<Line> LinesOf(const Rows& rows) {
     std::vector<Line> lines;
-    for (const auto* row : rows) lines.push_back({row->GetCharacterID(), row->Dialogue()});
+    for (const auto* row : rows)
+      lines.push_back({row->GetCharacterID(), row->Dialogue(), SceneOf(row->GetDialogueBgID())});
     return lines;
   }
+  // The picture of the place where a line is spoken.
+  static std::string SceneOf(int placeId);
 
   // A page outside the talk is taken as the nearest one.
   void Play(std::vector<Line> lines, int page, std::function<void()> ended,

@@ -13,6 +13,8 @@ Item {
     anchors.fill: parent
 
     Backdrop {}
+    // The talk's own place, over the hall; it is drawn for the middle 750 x 1334 of a larger picture.
+    Picture { objectName: "Img_Scene"; visible: false; anchors.centerIn: parent; width: 1000; height: 1700 }
     Item {
         objectName: "Trans_Talk"
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 40 }

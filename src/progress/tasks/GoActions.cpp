@@ -124,7 +124,14 @@ constexpr ToDoRoute kToDoRoutes[] = {
 
 }  // namespace
 
-GoActions::Action GoActions::GetGoAction(TaskType type) {
+GoActions::Action GoActions::GetGoAction(TaskType type, int detail) {
+  if (type == BuySheShi && detail > 0) {
+    return [detail] {
+      MenuPanelData data;
+      data.Area = detail;
+      PanelKit::OpenPanel<MenuPanel>(data);
+    };
+  }
   for (const TaskRoute& route : kTaskRoutes) {
     if (std::ranges::count(route.types, type) > 0) return route.go;
   }

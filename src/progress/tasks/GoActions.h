@@ -12,7 +12,8 @@ class GoActions {
  public:
   using Action = std::function<void()>;
 
-  static Action GetGoAction(TaskType type);
+  // `detail` is the task's own: for a facility task, the area whose facilities it counts.
+  static Action GetGoAction(TaskType type, int detail = 0);
   // By the row of the to-do table. `multID` is the encoded id of the ranger that the row is about.
   static Action GetToDoAction(int row, const std::string& multID = {});
 };

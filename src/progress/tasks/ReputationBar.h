@@ -17,11 +17,21 @@ class ReputationBar : public UIElement {
     const auto& levels = PropertyHonorLevelManager::Load();
     const PropertyHonorLevel& level = levels.GetHonorLevel(reputation);
     const PropertyHonorLevel* next = levels.GetNextHonorLevel(reputation);
-    const int goal = (next ? *next : level).GetHonor();
     MyText(Find("Text_Level")).Format(level.GetID());
-    MyText(Find("Text_Reputation")).Format(reputation, goal);
-    Slider(Find("Sld_Reputation")).SetShare(reputation, goal);
+    ShowShare(Find("Text_Reputation"), Find("Sld_Reputation"), reputation, next ? next->GetHonor() : 0);
     return level;
+  }
+
+  // A bar of `owned` over `goal`. Without a goal the top is reached: the bar is full, and says so rather
+  // than show a number past its end.
+  static void ShowShare(const Node& text, const Node& bar, int owned, int goal) {
+    if (goal <= 0) {
+      Label(text).SetText(FixedText("Common.Full"));
+      Slider(bar).SetShare(1, 1);
+      return;
+    }
+    MyText(text).Format(owned, goal);
+    Slider(bar).SetShare(owned, goal);
   }
 };
 

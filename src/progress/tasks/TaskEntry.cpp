@@ -31,7 +31,7 @@ std::string TaskEntry::KindText() const {
 void TaskEntry::OnButton() {
   if (task_.Data.TaskState == TaskState::Got) return GameToolsSystem::Tip(ExcelTextType::Rewarded);
   if (task_.Data.TaskState == TaskState::Fulfil) return Claim();
-  const GoActions::Action go = GoActions::GetGoAction(task_.Data.TaskType);
+  const GoActions::Action go = GoActions::GetGoAction(task_.Data.TaskType, task_.Data.TastDetailType);
   CloseScreen();
   if (go) go();
 }

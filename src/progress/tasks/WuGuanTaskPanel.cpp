@@ -54,7 +54,10 @@ void WuGuanTaskPanel::FlyReputation(Vec2 from) const {
 void WuGuanTaskPanel::TakeStageReward() {
   const auto reward = HallStage::Finish();
   if (!reward) return GameToolsSystem::Tip(ExcelTextType::NeedTaskAllFinal);
-  RewardDetailPanel::Present(*reward);
+  // After the last stage the strip makes way for the to-do list, and the reward says so.
+  const bool last = SaveSystem().LoadTask().WuGuanTask->empty();
+  RewardDetailPanel::Present(*reward, RewardDetailType::ClickToClose,
+                             last ? FixedText("WuGuanTaskPanel.AllDone") : std::string());
   Refresh(false);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "engine/system/JsonBounds.h"
 #include "tables/AssetFields.h"
 #include "tables/SheetError.h"
 #include "tables/letters/PropertyCareerLetter.h"
@@ -28,8 +29,11 @@ std::string WritePaths(const std::vector<std::vector<int>>& paths) {
 
 std::vector<std::vector<int>> ReadPaths(const std::string& text) {
   std::vector<std::vector<int>> paths;
+  kAssetBounds.Require(text, "书信表");
   for (const nlohmann::json& path : nlohmann::json::parse(text)) {
-    paths.push_back(nlohmann::json::parse(path.get<std::string>()).get<std::vector<int>>());
+    const auto& inner = path.get_ref<const std::string&>();
+    kAssetBounds.Require(inner, "书信表");
+    paths.push_back(nlohmann::json::parse(inner).get<std::vector<int>>());
   }
   return paths;
 }

@@ -4,11 +4,12 @@
 
 namespace wuguan {
 
-// The backgrounds of talks.
+// The places where talks are held.
 class PropertyDialogueBg : public Item {
   WUGUAN_COLUMNS_BEGIN;
   WUGUAN_COLUMN(Int, ID);
   WUGUAN_COLUMN(StoredText, Bg);
+  WUGUAN_COLUMN(Code, Pic);  // A picture that covers the whole screen behind the talk, or empty for none.
   WUGUAN_COLUMNS_END;
 };
 

@@ -12,7 +12,7 @@ class PropertySkill : public Item {
   WUGUAN_COLUMN(Int, TrigerTime);  // The moment of the battle at which it is tried.
   WUGUAN_COLUMN(Int, Triger);      // The condition, 1 to 11.
   WUGUAN_COLUMN(Int, TrigerParam);
-  WUGUAN_COLUMN(Int, Effect);  // Also picks the icon.
+  WUGUAN_COLUMN(Int, Effect);  // Also picks the shape and colour of its seal.
   WUGUAN_COLUMN(Int, EffectTarget);
   WUGUAN_COLUMN(Int, Turn);         // Uses of the buff it grants.
   WUGUAN_COLUMN(Int, LevelUpType);  // Its curve in PropertySkillTalentLevel.

@@ -16,7 +16,7 @@ class PropertyTalent : public Item {
   WUGUAN_COLUMN(Int, TrigerTime);  // The moment of the battle at which it is tried.
   WUGUAN_COLUMN(Int, Triger);      // The condition, 101 to 111.
   WUGUAN_COLUMN(Int, TrigerParam);
-  WUGUAN_COLUMN(Int, Effect);  // Also picks the icon.
+  WUGUAN_COLUMN(Int, Effect);  // Also picks the shape and colour of its seal.
   WUGUAN_COLUMN(Int, EffectTarget);
   WUGUAN_COLUMN(Int, Turn);         // Uses of the buff it grants.
   WUGUAN_COLUMN(Int, LevelUpType);  // Its curve in PropertySkillTalentLevel.

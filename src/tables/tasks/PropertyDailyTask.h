@@ -12,6 +12,7 @@ class PropertyDailyTask : public Item {
   WUGUAN_COLUMN(Int, Target);
   WUGUAN_COLUMN(Int, BonusGroup);
   WUGUAN_COLUMN(Text, Description);
+  WUGUAN_COLUMN(Text, Hint);  // what to do for it, in a few words
   WUGUAN_COLUMNS_END;
 };
 

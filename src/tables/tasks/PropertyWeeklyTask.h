@@ -13,6 +13,7 @@ class PropertyWeeklyTask : public Item {
   WUGUAN_COLUMN(Int, StepTotal);
   WUGUAN_COLUMN(Int, BonusGroup);
   WUGUAN_COLUMN(Text, Description);
+  WUGUAN_COLUMN(Text, Hint);  // what to do for it, in a few words
   WUGUAN_COLUMNS_END;
 };
 

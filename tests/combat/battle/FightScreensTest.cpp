@@ -9,11 +9,14 @@
 #include "combat/ladder/DailyChallengeBuffDetailPanel.h"
 #include "combat/ladder/DailyChallengePanel.h"
 #include "combat/ladder/DailyLadder.h"
+#include "disciples/master/ZhangMenSystem.h"
 #include "engine/system/Runtime.h"
 #include "playtest/Script.h"
 #include "support/Muster.h"
 #include "support/ScreenSample.h"
 #include "tables/enemies/PropertyWuGuanEnemy.h"
+#include "tables/ladder/PropertyQiecuoLevel.h"
+#include "tables/talents/PropertyTalentTotalLevel.h"
 
 namespace wuguan {
 namespace {
@@ -147,6 +150,29 @@ TEST_F(FightScreensTest, TheLadderIsClimbedFromTheTownAndIsNewTheNextDay) {
   play.Away(kDay);
   EXPECT_EQ(DailyLadder::Level(), 1);
   EXPECT_TRUE(DailyLadder::HeldBuffs().empty());
+}
+
+// A button with nothing left to do rests, grey, and says why; it is neither red nor dotted.
+TEST_F(FightScreensTest, TheLadderAndTheTotalTalentLevelRestTheirButtonsAtTheTop) {
+  Prepare(play, kThreePlaces);
+  DataManager().AddProperty(PropertyPropertyType::QieCuoLing, 2);
+  FuBenSave ladder = SaveSystem().LoadFuBen();
+  ladder.DailyChallengeLever = PropertyQiecuoLevelManager::Load().Count() + 1;
+  SaveSystem().SaveFuBen(ladder);
+  Do("tap Btn_InsideDoor\nwait 2\ntap Btn_DailyChallenge\nwait 0.1\nabsent Btn_Challenge/Img_RedPoint");
+  EXPECT_FALSE(Button(play.Require("Btn_Challenge")).Interactable());
+  EXPECT_NE(play.TextOf("Btn_Challenge"), play.TextOf("Btn_Buff"));
+  Do("tap DailyChallengePanel/Btn_Close");
+
+  DataManager().AddReputation(1000000);
+  ZhangMenSystem master;
+  for (int level = master.TotalLevel(); level < PropertyTalentTotalLevelManager::Load().Count(); ++level)
+    master.UpdateTalentLevel();
+  play.Away(60);
+  play.Enter();
+  Do("tap UIMainPanel/Btn_ZhangMen\ntap Ept_ZhangMenTalent1");
+  EXPECT_FALSE(Button(play.Require("ZhangMenTalentPanel/Btn_Update")).Interactable());
+  play.Absent("Btn_Update/Img_RedPoint");
 }
 
 SCREEN_SAMPLE(PKPanel) {

@@ -134,6 +134,10 @@ TEST(Forge, OreIsCollectedPiecesAreCastAcrossARestartAndTheDigLeadsDown) {
             "tap Btn_Cast\ntap Ept_CastGood:1\ntap CastPanel/Btn_Cast\ntap CastPanel/Btn_Cast\ntap "
             "CastPanel/Btn_Cast");
   play.Expect("Ept_WaitCastGood:2");
+  // The recipe tells what is owned of each material beside what one piece needs.
+  const PropertyType material = Casting::Recipe(Piece(0)).at(0);
+  play.Expect("CastPanel/Ept_Good/Text_PropertyNum",
+              fmt::format("{}/{}", DataManager().GetPropertyNum(material.PropertyID), material.Num));
   GoToForge(play, 7200);
   EXPECT_EQ(DataManager().GetEquipment().size(), 3u);
 

@@ -51,17 +51,21 @@ TEST(DailyLadderTest, AResetInTheMiddleOfAChoiceOrABattleLeavesTheNewDayWhole) {
   EXPECT_EQ(DailyLadder::Level(), 1);
 }
 
-TEST(DailyLadderTest, APageOfRivalsShowsFewFacesTwice) {
+TEST(DailyLadderTest, APageOfRivalsShowsNoFaceTwiceAndMostAsTheirNamesSuggest) {
   TestRun run;
   constexpr std::size_t kPage = 8;
   const auto& rows = PropertyQiecuoLevelManager::Load().Rows();
   for (std::size_t first = 0; first < rows.size(); first += kPage) {
     std::set<std::string> faces;
-    for (std::size_t at = first; at < std::min(rows.size(), first + kPage); ++at) {
-      faces.insert(FighterLook(rows[at].Name()).Head());
+    std::size_t asNamed = 0, shown = 0;
+    for (std::size_t at = first; at < std::min(rows.size(), first + kPage); ++at, ++shown) {
+      const std::string face = DailyLadder::LookOf(rows[at]).Head();
+      faces.insert(face);
+      asNamed += face == FighterLook(rows[at].Name()).Head();
     }
-    // Names that tell a calling keep that calling's looks, so some faces do come twice.
-    EXPECT_GE(faces.size(), kPage - 3) << "page " << first / kPage + 1;
+    EXPECT_EQ(faces.size(), shown) << "page " << first / kPage + 1;
+    // Names that tell a calling keep that calling's looks where they can.
+    EXPECT_GE(asNamed, shown / 2) << "page " << first / kPage + 1;
   }
 }
 

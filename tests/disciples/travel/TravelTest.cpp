@@ -63,8 +63,12 @@ struct Travels : testing::Test {
 };
 
 TEST_F(Travels, ATravellerShowsOnTheMapUntilAnAdvertCallsThemHome) {
+  // With nobody out, the map says why it is empty.
+  RunScript(play,
+            "tap Btn_StoriesAndThings\ntap Btn_World\nexpect WorldPanel/Ept_NoTraveller\ntap Btn_Close");
   AddTestDisciple();
   RunScript(play, "tap Btn_StoriesAndThings\ntap Btn_World\nexpect WorldPanel/Ept_TravelDisciple");
+  play.Absent("WorldPanel/Ept_NoTraveller");
   if (const char* folder = std::getenv("WUGUAN_SHOTS"))
     Stage::Current().SaveScreenshot(std::string(folder) + "/World.png");
   Button(play.Require("Ept_TravelDisciple/Button")).Click();
@@ -90,6 +94,23 @@ TEST_F(Travels, TheyEndWhileTheGameIsClosedAndBeginAgainAtMidnight) {
   Runtime::Current().Clock().Advance(86400);
   play.Wait(61);
   EXPECT_EQ(Traveller().YLState(), State::YouLi);
+}
+
+TEST_F(Travels, NamesOfTravellersWhoStandTogetherStayApart) {
+  for (int disciple = 0; disciple < 3; ++disciple) AddTestDisciple().YouLiFinalImmediately();
+  play.Wait(1);
+  std::vector<Node> walkers;
+  for (int n = 1; n <= 3; ++n) walkers.push_back(play.Require(fmt::format("YouLiDisciple:{}", n)));
+  for (const Node& walker : walkers) walker.SetPosition(walkers.front().Position());
+  play.Wait(0.1);
+  for (std::size_t a = 0; a < walkers.size(); ++a) {
+    for (std::size_t b = a + 1; b < walkers.size(); ++b) {
+      const auto first = Label(walkers[a].Find("Text_Name")).SeenInk();
+      const auto second = Label(walkers[b].Find("Text_Name")).SeenInk();
+      ASSERT_TRUE(first && second);
+      EXPECT_FALSE(Overlap(first->seen, second->seen));
+    }
+  }
 }
 
 // Stands in for the tasks of one run and counts the homecomings that it is told of.

@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
+#include "tables/disciples/PropertyDiZiName.h"
+
 #include "frame/data/DataManager.h"
 #include "support/SavedGame.h"
 #include "support/TestRun.h"
@@ -47,6 +51,19 @@ TEST(GameQueries, OpponentsAreScaledCopiesOfTheBestDisciples) {
   ASSERT_EQ(halves.size(), 5u);
   EXPECT_EQ(halves[4].GetNei(), disciple.GetNei() / 2);
   EXPECT_TRUE(halves[4].GetSkills().Ids.empty());
+
+  // However many teams are drawn, no two of one team share a given name.
+  for (int team = 0; team < 200; ++team) {
+    std::set<std::string> given;
+    for (const PropertyEnemy& enemy : GameQueries::CopyEnemies(1.f, false)) {
+      const std::string& name = enemy.Name();
+      const auto& surnames = PropertyDiZiNameManager::Load().Xing();
+      const auto surname =
+          std::ranges::find_if(surnames, [&](const std::string& s) { return name.starts_with(s); });
+      ASSERT_NE(surname, surnames.end()) << name;
+      EXPECT_TRUE(given.insert(name.substr(surname->size())).second) << name;
+    }
+  }
 
   for (const PropertyEnemy& enemy : GameQueries::CopyEnemies(0.8f, 1.0f, true)) {
     EXPECT_THAT(enemy.GetWai(),

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <climits>
+#include <random>
 
 #include "engine/system/StartFailure.h"
 #include "engine/system/Text.h"
@@ -12,6 +13,34 @@ namespace wuguan {
 namespace {
 
 using Codec = DataEncryptManager;
+
+// An encoding made from an earlier one is exactly the encoding made from nothing, whatever changed: one byte
+// or many, at either end or across blocks, with the length kept, grown or cut.
+TEST(DataEncryptManager, AnEncodingFromAnEarlierOneIsTheSame) {
+  const TestRun run;
+  std::mt19937 chance(5);
+  const auto randomText = [&chance](std::size_t length) {
+    std::string text(length, ' ');
+    for (char& c : text) c = static_cast<char>('0' + chance() % 64);
+    return text;
+  };
+  for (int trial = 0; trial < 2000; ++trial) {
+    const std::string earlier = randomText(chance() % 70);
+    std::string text = earlier;
+    switch (chance() % 4) {
+      case 0:
+        if (!text.empty()) text[chance() % text.size()] ^= 1;
+        break;
+      case 1: text.insert(chance() % (text.size() + 1), randomText(1 + chance() % 9)); break;
+      case 2: text.erase(chance() % (text.size() + 1), chance() % 9); break;
+      case 3:
+        if (!text.empty()) text.replace(chance() % text.size(), 12, randomText(12));
+        break;
+    }
+    EXPECT_EQ(Codec::StringEncoder(text, earlier, Codec::StringEncoder(earlier)), Codec::StringEncoder(text))
+        << "from \"" << earlier << "\" to \"" << text << "\"";
+  }
+}
 
 // The vectors come from: openssl enc -des-ecb -K 736f6e6766656e67
 TEST(DataEncryptManager, AgreesWithOpenSsl) {

@@ -100,7 +100,9 @@ TEST_F(MainScreenTest, AttractingHurriesGuestsUntilTheRestWhichEndsDuringPlay) {
   people.NormalTime = 15.5f;
   play.Tap("Btn_AttractGuest");
   play.Wait(0.1);
-  play.Expect("Text_AttractGuest", "74/120");
+  // Seconds left until the next guest, not a count of progress.
+  play.Expect("Text_AttractGuest", " 74秒");
+  EXPECT_NEAR(Slider(play.Require("Sld_AttractGuest")).Value(), 74.0 / 120, 0.01);
 
   for (int guest = 0; guest < OthersSave::kNormalGuestLimit; ++guest) SaveSystem().SaveOtherNormalGuestAdd();
   people.RefreshNormalGuestTimer();

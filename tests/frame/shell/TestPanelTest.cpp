@@ -128,6 +128,8 @@ TEST(SettingPanelLanguage, SwitchesWhatIsShownAndIsKept) {
   play.Expect("SettingPanel", "音效");
   play.Expect("Btn_BuildingMenu", "建造");
   play.Expect("Btn_AttractGuest", "招揽客人");
+  play.Expect("Text_WuGuanTask", "添置武馆设施");
+  play.Expect("Text_HallName", "松风武馆");
   play.Away(1);
   EXPECT_EQ(DisplayLanguage(), Language::SimplifiedChinese);
   play.Enter();

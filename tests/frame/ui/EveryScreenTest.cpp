@@ -96,6 +96,8 @@ void ExpectSoundTexts(const Node& screen) {
     const std::string what = fmt::format("{}/{} {}", label.Parent().Name(), label.Name(), label.Row());
     EXPECT_FALSE(label.Overflows()) << what << " overflows with: " << label.GetText();
     EXPECT_FALSE(!label.Row().empty() && label.GetText().empty()) << what << " was never filled";
+    EXPECT_NE(label.LastLineLength(), 1)
+        << what << " leaves one character alone on its last line: " << label.GetText();
     const std::string text = label.GetText();
     EXPECT_FALSE(std::ranges::any_of(CodePoints(text), [](auto c) { return OtherScriptOnly().contains(c); }))
         << what << " is in the other script: " << text;

@@ -92,6 +92,26 @@ TEST(Panels, APoolIgnoresCaseAndASecondReturn) {
   EXPECT_THAT(layer.Children(), testing::ElementsAre(first));
 }
 
+TEST(Panels, APoolLetsGoOfElementsLongIdleButKeepsWhatWasFilledInAdvance) {
+  TestStage test;
+  const Node layer = PanelDock::Root().PopUITrans;
+  FactoryManager::MakePoolSync("TestEntry", 1);
+  std::vector<Node> taken;
+  for (int i = 0; i < 3; ++i) taken.push_back(FactoryManager::GetTemplateSync("TestEntry", {}, layer));
+  for (const Node& element : taken) FactoryManager::Recycle(element);
+
+  // Taken back soon, an element is the one that was returned.
+  test.Run(1);
+  const Node again = FactoryManager::GetTemplateSync("TestEntry", {}, layer);
+  EXPECT_EQ(again, taken[0]);
+  FactoryManager::Recycle(again);
+
+  test.Run(30);
+  EXPECT_EQ(std::ranges::count_if(taken, [](const Node& element) { return bool(element); }), 1);
+  const Node kept = FactoryManager::GetTemplateSync("TestEntry", {}, layer);
+  EXPECT_TRUE(std::ranges::find(taken, kept) != taken.end());
+}
+
 TEST(Panels, ARecycledListFillsEveryRowThatAFlingBringsIntoView) {
   TestStage test;
   const ScrollView view = test.Add("TestList");

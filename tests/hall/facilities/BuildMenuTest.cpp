@@ -2,11 +2,14 @@
 
 #include "frame/data/DataManager.h"
 #include "frame/ui/PanelDock.h"
+#include "frame/ui/Tools.h"
+#include "frame/ui/widgets/Ept_GuideHand.h"
 #include "hall/bowl/JubaopengPanel.h"
 #include "hall/facilities/BuildingDetailPanel.h"
 #include "hall/facilities/MenuPanel.h"
 #include "hall/manuals/KongfuDetailPanel.h"
 #include "hall/scene/GestureSystem.h"
+#include "progress/tasks/GoActions.h"
 #include "support/Facilities.h"
 #include "support/ScreenSample.h"
 #include "tables/facilities/PropertyKungfu.h"
@@ -52,6 +55,8 @@ class BuildMenuTest : public testing::Test {
 };
 
 TEST_F(BuildMenuTest, TwoLevelsAreBoughtInSmokeAndTheOlderIsPutBack) {
+  // No task, and soon nothing to afford: the menu opens at the top.
+  SaveSystem().SaveTaskSaveWuGuanTask({});
   DataManager().AddProperty(kCopper, Facility(1012).GetCost());
   DataManager().AddReputation(Facility(1012).GetUnlockHonor());
   play.Away(1);
@@ -79,7 +84,9 @@ TEST_F(BuildMenuTest, TwoLevelsAreBoughtInSmokeAndTheOlderIsPutBack) {
   EXPECT_TRUE(Shows(1011));
 }
 
-TEST_F(BuildMenuTest, ItOpensOnTheAreaShownAndScrollsToTheLastSlot) {
+TEST_F(BuildMenuTest, WithNothingToBuyItOpensOnTheAreaShownAndScrollsToTheLastSlot) {
+  Furnish({1011});
+  SaveSystem().SaveTaskSaveWuGuanTask({});
   const std::pair<int, const char*> pages[] = {{kAreaLibrary, "ScriptureLibraryPanelBuildings"},
                                                {kAreaTigerHall, "TigerHallPanelPanelBuildings"},
                                                {kAreaTemple, "PatriarchTemplePanelBuildings"},
@@ -94,6 +101,51 @@ TEST_F(BuildMenuTest, ItOpensOnTheAreaShownAndScrollsToTheLastSlot) {
   play.Wait(1);
   play.Tap("Ept_Building:13/Btn_Building");
   play.Expect("Text_BuildingName", Facility(1131).Name());
+}
+
+TEST_F(BuildMenuTest, ItOpensWhereTheNextPurchaseLiesAndRingsIt) {
+  // The stage asks for a third hall facility; the only two within reach are the last rows but one.
+  Furnish({1011, 1021});
+  DataManager().AddProperty(kCopper, 1470);
+  const auto ringed = [this](const std::string& level) {
+    play.Wait(0.5);
+    const Node ring = play.Find("MenuPanel/Img_Ring");
+    const Node button = play.Find(level);
+    return ring && button && ring.WorldRect().Contains(button.WorldRect().Centre()) &&
+           Ept_GuideHand::Reachable(button);
+  };
+  GestureSystem::Instance().PanelMove(kAreaLibrary, 0);
+  OpenMenu();
+  play.Expect("MartialClubPanelBuildings");
+  EXPECT_TRUE(ringed("Ept_Building:10/Btn_Building:1"));
+  play.Tap("Ept_Building:10/Btn_Building:1");
+  play.Expect("Text_BuildingName", Facility(1101).Name());
+  play.Tap("BuildingDetailPanel/Btn_Buy");
+  // Then the next that the copper covers, further down.
+  OpenMenu();
+  EXPECT_TRUE(ringed("Ept_Building:13/Btn_Building:1"));
+
+  // A task's way there opens the area that it counts, at the slot nearest to being bought.
+  PanelDock::ClosePanel("MenuPanel");
+  DataManager().AddReputation(Facility(2011).GetUnlockHonor());
+  play.Wait(1);
+  Tools::CloseAllPanel();
+  GoActions::GetGoAction(TaskType::BuySheShi, 4)();
+  play.Wait(1);
+  play.Expect("ScriptureLibraryPanelBuildings");
+  EXPECT_TRUE(ringed("ScriptureLibraryPanelBuildings/Ept_Building:1/Btn_Building:1"));
+
+  // A later level follows the one in use in the folded row, which stays folded.
+  Tools::CloseAllPanel();
+  Furnish({1012});
+  DataManager().AddReputation(Facility(1013).GetUnlockHonor());
+  DataManager().AddProperty(kCopper, Facility(1013).GetCost());
+  play.Wait(1);
+  Tools::CloseAllPanel();
+  GestureSystem::Instance().PanelMove(kAreaMainHall, 0);
+  OpenMenu();
+  EXPECT_TRUE(ringed("MartialClubPanelBuildings/Ept_Building:1/Btn_Building:2"));
+  EXPECT_EQ(play.Find("MartialClubPanelBuildings/Ept_Building:1").Size().y, 230);
 }
 
 TEST_F(BuildMenuTest, AManualIsBoughtAndAnotherAfterAnAdvert) {

@@ -1,18 +1,25 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "frame/data/DataManager.h"
 #include "frame/data/GameQueries.h"
 #include "frame/ui/PanelKit.h"
+#include "frame/ui/Tools.h"
 #include "hall/drops/DropSystem.h"
+#include "hall/facilities/BuildSystem.h"
 #include "hall/guests/NormalGuest.h"
 #include "hall/visitors/SmallGames.h"
 #include "hall/visitors/WuGuanEventSystem.h"
 #include "persistence/SaveSystem.h"
 #include "playtest/Script.h"
+#include "support/SavedGame.h"
 #include "support/ScreenSample.h"
 #include "support/TestDisciple.h"
 #include "support/TestRun.h"
+#include "tables/ExcelSystem.h"
+#include "tables/facilities/PropertySheShi.h"
 #include "tables/visitors/PropertySpecialGuest.h"
+#include "tables/visitors/PropertyWuGuanEvent.h"
 
 namespace wuguan {
 namespace {
@@ -178,8 +185,44 @@ TEST_F(Visitors, AChallengeKeepsItsOpponentsIsGoneOnceFoughtAndPaysAVictory) {
   EXPECT_EQ(Image(play.Find("Ept_EnemyHall/Img_People")).GetSprite(), boss);
   EXPECT_THAT(SaveSystem().LoadEvent().WuGuanEvents, testing::IsEmpty());
   RunScript(play, "until PKFinalInbetweeningPanel\nwait 4");
-  play.Expect("RewardDetailPanel");
+  // Back in the hall, the popup says whose defeat paid for it.
+  const auto* row = PropertyWuGuanEventManager::Load().Find(event.WuGuanEventType);
+  ASSERT_TRUE(row);
+  play.Expect("RewardDetailPanel/Text_Why", row->TeamName());
   EXPECT_TRUE(DataManager().PropertyEnough(event.Rewards));
+}
+
+// On a short screen, a visitor and two challenges at once still leave the four facilities by the wall in
+// view.
+TEST(VisitorIcons, ClearTheFacilitiesByTheWallOnShortScreens) {
+  const auto overlap = [](const Rect& a, const Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+  };
+  for (const Vec2 size : {Vec2{750, 1334}, Vec2{1500, 2001}}) {
+    Playtest play({.size = size});
+    play.Enter();
+    DataManager().AddReputation(1000000);
+    play.Wait(1);
+    Tools::CloseAllPanel();
+    for (const int id : {1101, 1111, 1121, 1131})
+      BuildSystem::BuyBuilding(*ExcelSystem::GetSheShiInformation(Stored(id)));
+    while (!GameQueries::EmbattleFullDisciple()) AddTestDisciple({.level = 20, .embattled = true});
+    Invite(1);
+    WuGuanEventSystem::Instance().AddWuGuanEvent();
+    WuGuanEventSystem::Instance().AddWuGuanEvent();
+    play.Wait(1);
+    Tools::CloseAllPanel();
+    const std::vector<Node> icons = {play.Require("Ept_EventSpecialGuest"),
+                                     play.Require("Ept_EventWuGuanEvent:1"),
+                                     play.Require("Ept_EventWuGuanEvent:2")};
+    for (const int position : {10, 11, 12, 13}) {
+      const Node facility = play.Require(fmt::format("MartialClubPanel/Position{}/Img_Facility", position));
+      for (const Node& icon : icons) {
+        EXPECT_FALSE(overlap(icon.WorldRect(), facility.WorldRect()))
+            << icon.Name() << " covers facility " << position << " at " << size.x << "x" << size.y;
+      }
+    }
+  }
 }
 
 }  // namespace

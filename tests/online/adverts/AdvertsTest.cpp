@@ -92,7 +92,11 @@ TEST(Analytics, TheFilesThatHoldTheUserIdAreTheOwnersAlone) {
     AnalysisSystem::Instance().SendAd(1);
     EXPECT_FALSE(othersMayRead(folder / "Preferences.ini")) << pass;
     EXPECT_FALSE(othersMayRead(folder / AnalyticsLog::kFile)) << pass;
-    for (const char* name : {"Preferences.ini", AnalyticsLog::kFile})
+    if (pass == 1) {
+      EXPECT_FALSE(othersMayRead(folder / AnalyticsLog::kOlderFile));
+    }
+    std::ofstream(folder / AnalyticsLog::kOlderFile) << "{}\n";
+    for (const char* name : {"Preferences.ini", AnalyticsLog::kFile, AnalyticsLog::kOlderFile})
       permissions(folder / name,
                   perms::owner_read | perms::owner_write | perms::group_read | perms::others_read);
   }

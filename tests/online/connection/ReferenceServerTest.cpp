@@ -71,6 +71,8 @@ TEST(ReferenceServerTest, LogsInTakesTheClockLosesTheServerAndLogsInAgain) {
   std::optional<ReferenceServer> server(std::in_place, 0, kServerTime);
   SocketSystem socket(server->Url(), kImpatient);
   ASSERT_TRUE(Until([&] { return socket.SocketState() == SocketState::LoginIn; }));
+  // The server's clock is years from the device's: the connection asks again, and the second reading sets it.
+  ASSERT_TRUE(Until([&] { return TimerSystem::Intance().Trusted(); }));
   EXPECT_EQ(TimerSystem::GetTime(), kServerTime);
   EXPECT_EQ(SaveSystem().LoadUser().username, "少馆主");
   EXPECT_EQ(server->Request("login", 0)["userId"], nullptr);
@@ -117,6 +119,27 @@ TEST(ReferenceServerTest, KeepsTryingAClosedPortAndAnswersEachLoginErrorInItsWay
   socket.GetTime();
   server.Request("message", 0);
   EXPECT_EQ(server.Lines("login").size(), 3u);
+}
+
+TEST(ReferenceServerTest, ALoginTurnedAwayWaitsLongerEachTimeAndSaysSoOncePerWait) {
+  TestRun run;
+  ReferenceServer server(0, kServerTime, QStringList(100, "79"));
+  SocketSystem socket(server.Url(), kImpatient);
+  ASSERT_TRUE(Until([&] { return server.Lines("login").size() == 1; }));
+  // Logins at 0, 1 and 3 seconds; at once, there were thousands.
+  Platform::ProcessEventsUntil([] { return false; }, 3.5);
+  EXPECT_EQ(server.Lines("login").size(), 3u);
+  EXPECT_EQ(run.log.Count("秒后重试"), 3);
+  EXPECT_EQ(socket.SocketState(), SocketState::ConnectNoLoginIn);
+
+  struct Case {
+    int refusals;
+    int seconds;
+  };
+  for (const auto [refusals, seconds] :
+       {Case{1, 1}, Case{2, 2}, Case{3, 4}, Case{7, 64}, Case{8, 64}, Case{100000, 64}}) {
+    EXPECT_EQ(SocketSystem::LoginRetryDelay(refusals), std::chrono::seconds(seconds)) << refusals;
+  }
 }
 
 TEST(ReferenceServerTest, TakesTheUploadAndDownloadRequests) {

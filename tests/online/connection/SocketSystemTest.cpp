@@ -72,12 +72,15 @@ TEST_F(SocketSystemTest, ALoginSetsTheWholeSecondAndWritesTheIdentityOnce) {
   socket.OnLogin(secrets.Seal(kGoodLogin));
   EXPECT_EQ(socket.SocketState(), SocketState::LoginIn);
   EXPECT_FALSE(socket.Connecting());
-  EXPECT_EQ(TimerSystem::GetTime(), 1900000000);
+  // Years from the clock, so held until the next reading agrees.
+  EXPECT_FALSE(TimerSystem::Intance().Trusted());
 
   Json other = Json::parse(kGoodLogin);
   other["data"]["user"] = {{"id", 8}, {"userId", "other"}, {"username", "other"}};
   socket.Requests().Sent("loginBack", "u");
   socket.OnLogin(secrets.Seal(other.dump()));
+  EXPECT_TRUE(TimerSystem::Intance().Trusted());
+  EXPECT_EQ(TimerSystem::GetTime(), 1900000000);
   const auto user = SaveSystem().LoadUser();
   EXPECT_EQ(std::tie(user.id, user.userId, user.username), std::tuple(7, "abc", "馆主"));
 }

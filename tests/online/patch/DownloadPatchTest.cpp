@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/net/HttpRequest.h"
 #include "engine/system/Platform.h"
 #include "frame/kit/DataEncryptManager.h"
 #include "online/patch/Config.h"
@@ -193,6 +194,72 @@ TEST_F(DownloadPatchTest, ASilentServerIsLeftForTheBackup) {
   server.files["backup/md5"] = "";
   EXPECT_EQ(Confirm(), "current");
   EXPECT_EQ(Config::Version(), BaseDef::Version);
+}
+
+TEST_F(DownloadPatchTest, AVersionServerSilentAtBothAddressesEndsInTheQuestion) {
+  server.manners[kVersionFile] = Manner::Silent;
+  server.manners["backup/" + std::string(kVersionFile)] = Manner::Silent;
+  EXPECT_THAT(Update(), HasSubstr("获取最新版本信息失败"));
+  EXPECT_EQ(server.asked[kVersionFile].size() + server.asked["backup/" + std::string(kVersionFile)].size(),
+            2u);
+
+  server.manners.clear();
+  server.files["md5"] = "";
+  EXPECT_EQ(Confirm(), "current");
+}
+
+TEST_F(DownloadPatchTest, AListWithoutEndIsCutOffAndAskedAgain) {
+  server.manners["md5"] = Manner::Endless;
+  server.manners["backup/md5"] = Manner::Endless;
+  EXPECT_THAT(Update(), HasSubstr("下载更新文件失败"));
+  // Both addresses were cut off near the limit: what the sockets held on a busy machine comes on top, and an
+  // uncut fetch ran until the server's own bound.
+  EXPECT_LT(server.streamed, 4 * static_cast<std::size_t>(HttpRequest::kLongestBody));
+}
+
+TEST_F(DownloadPatchTest, AHundredThousandFilesAreComparedWithoutAPause) {
+  std::string list;
+  for (int i = 0; i < 100000; ++i) list += fmt::format("f/{0}.rcc:{0:032}:1:1\n", i);
+  server.files["md5"] = list;
+  Put("md5", list);
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(Update(), "current");
+  // A search along the list for each of its names took some thirteen seconds.
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+  EXPECT_TRUE(server.asked.size() <= 2u);
+}
+
+TEST_F(DownloadPatchTest, NoTemporaryFileOutlivesAFailedAttemptOrAnInstallation) {
+  Offer("a.rcc", "bytes");
+  server.manners["a.rcc"] = Manner::Redirects;
+  EXPECT_THAT(Update(), HasSubstr("资源未下载完成"));
+  EXPECT_EQ(Text("a.rcc.temp"), "absent");
+
+  Put("retired.rcc.temp", "half of it");
+  server.manners.clear();
+  EXPECT_EQ(Confirm(), "current");
+  EXPECT_EQ(Text("a.rcc"), "bytes");
+  EXPECT_EQ(Text("retired.rcc.temp"), "absent");
+}
+
+TEST(HttpRequestTest, ABodyInMemoryAndATransferAreBoundedInSizeAndTime) {
+  TestRun run;
+  PatchServer server;
+  server.files["small"] = std::string(1000, 'a');
+  server.manners["drip"] = Manner::Dripping;
+  const auto fetch = [&](const std::string& path, int64_t most, std::chrono::milliseconds deadline) {
+    HttpRequest request(server.Url() + path);
+    request.SetMaxBodySize(most);
+    request.SetDeadline(deadline);
+    request.Send();
+    EXPECT_TRUE(Platform::ProcessEventsUntil([&] { return request.IsDone(); }, 10)) << path;
+    return request.Error();
+  };
+  EXPECT_EQ(fetch("small", 1000, std::chrono::seconds(5)), "");
+  EXPECT_THAT(fetch("small", 999, std::chrono::seconds(5)), HasSubstr("longer than 999"));
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_THAT(fetch("drip", 1000, std::chrono::milliseconds(400)), HasSubstr("took too long"));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
 }
 
 TEST_F(DownloadPatchTest, APhoneAsksFromTwoMegabytesOnAndSkipsTheOtherProcessorsManifests) {

@@ -16,7 +16,9 @@ namespace wuguan {
 // An HTTP server on loopback that honours "Range", and misbehaves on request.
 class PatchServer {
  public:
-  enum class Manner { Good, CutsOffHalfWay, IgnoresRange, Silent };
+  // Endless sends a body that never ends; Dripping sends a byte now and then, so it is never silent;
+  // Redirects points somewhere that no client should follow.
+  enum class Manner { Good, CutsOffHalfWay, IgnoresRange, Silent, Endless, Dripping, Redirects };
 
   PatchServer() {
     server_.listen(QHostAddress::LocalHost);
@@ -27,7 +29,7 @@ class PatchServer {
     });
   }
 
-  static constexpr std::chrono::milliseconds kReadingTime{300};
+  static constexpr std::chrono::milliseconds kReadingTime{2000};
 
   std::string Url() const { return fmt::format("http://127.0.0.1:{}/", server_.serverPort()); }
 
@@ -35,6 +37,8 @@ class PatchServer {
   std::map<std::string, Manner> manners;
   std::map<std::string, std::vector<std::size_t>> asked;  // the first byte that each request wanted
   std::vector<QTcpSocket*> unanswered;
+  std::size_t streamed = 0;  // bytes of endless and dripping bodies sent so far
+  static constexpr std::size_t kMostStreamed = 256 << 20;
 
  private:
   void Answer(QTcpSocket& client) {
@@ -45,6 +49,13 @@ class PatchServer {
     const std::size_t start = asked[path].emplace_back(range.captured(1).toULongLong());
     const Manner manner = manners[path];
     if (manner == Manner::Silent) return unanswered.push_back(&client);
+    if (manner == Manner::Redirects) {
+      client.write(
+          "HTTP/1.1 302 Found\r\nLocation: ftp://127.0.0.1/elsewhere\r\nContent-Length: 0\r\n"
+          "Connection: close\r\n\r\n");
+      return client.disconnectFromHost();
+    }
+    if (manner == Manner::Endless || manner == Manner::Dripping) return Stream(client, manner);
 
     std::string status = files.contains(path) ? "200 OK" : "404 Not Found";
     std::string body = files.contains(path) ? files[path] : "<html>Not here</html>";
@@ -61,6 +72,20 @@ class PatchServer {
     // A busy client may hear of the closed connection before it has read what came first, and then keeps
     // nothing.
     QTimer::singleShot(kReadingTime, &context_, [&client] { client.disconnectFromHost(); });
+  }
+
+  // Until the client hangs up, or a bound that no test should reach.
+  void Stream(QTcpSocket& client, Manner manner) {
+    client.write("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n");
+    auto* timer = new QTimer(&client);
+    QObject::connect(timer, &QTimer::timeout, &client, [this, &client, manner] {
+      const std::size_t chunk = manner == Manner::Endless ? 1 << 20 : 1;
+      if (client.state() != QAbstractSocket::ConnectedState || streamed > kMostStreamed) return;
+      if (manner == Manner::Endless && client.bytesToWrite() > static_cast<qint64>(4 * chunk)) return;
+      client.write(QByteArray(static_cast<qsizetype>(chunk), 'x'));
+      streamed += chunk;
+    });
+    timer->start(manner == Manner::Endless ? 0 : 50);
   }
 
   QTcpServer server_;

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "frame/data/DataManager.h"
@@ -100,6 +101,10 @@ TEST(Letters, ALetterIsWrittenAnsweredToItsEndAndReadAgainFromTheBook) {
     expect Ept_LetterDisciple1/Ept_Empty
     tap Btn_LetterBook
   )");
+  int endings = 0;
+  for (const LetterPaths& topic : PropertyLetterManager::Load().GetAllLetter())
+    endings += std::ssize(topic.Paths);
+  play.Expect("LetterBookPanel/Text_Found", fmt::format("1/{}", endings));
   const auto litBook = [&]() -> std::optional<Vec2> {
     for (const Node& node : Playtest::ShownBelow(play.Require("LetterShow"))) {
       if (node.Name() == "Img_Book" && Image(node).GetSprite()->name == "img_letter1")

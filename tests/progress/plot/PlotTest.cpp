@@ -1,5 +1,8 @@
 // The main plot, played by touch from the library's challenge board.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 #include "engine/system/Seam.h"
 #include "hall/scene/GestureSystem.h"
@@ -117,6 +120,27 @@ TEST_F(PlotTest, ADuelLeadsToItsRewardAndClosingTalk) {
         tap Btn_Take
         tap TalkingPanel/Btn_Skip)");
   EXPECT_EQ(Level(), kFirstDuel + 1);
+}
+
+TEST_F(PlotTest, TheLastTalkClosesTheStoryOverItsOwnPictureAndTheBoardAndHandbookTellOfTheEnd) {
+  const int last = PropertyMainPlotManager::Load().Count();
+  StartAt(last - 1);
+  Do("tap Btn_ImageBook\ntap Btn_Story");
+  const std::string before = play.TextOf("StoryPanel");
+  Do("tap BookPanel/Btn_Close");
+
+  FuBenSave save = SaveSystem().LoadFuBen();
+  save.WuGuanEnemyLever = last;
+  SaveSystem().SaveFuBen(save);
+  Restart();
+  OpenTalk();
+  Do("expect TalkingPanel/Img_Scene");
+  if (const char* folder = std::getenv("WUGUAN_SHOTS"))
+    Do(fmt::format("wait 3\nshot {}/last-talk.png", folder));
+  while (play.Find("TalkingPanel")) play.Tap("Btn_Next");
+  EXPECT_EQ(Level(), last + 1);
+  Do("tap Btn_Take\ntap Btn_WuGuanEnemy\nabsent DialogueMessengerPanel\ntap Btn_ImageBook\ntap Btn_Story");
+  EXPECT_NE(play.TextOf("StoryPanel"), before);
 }
 
 TEST_F(PlotTest, NothingIsOfferedAfterTheLastLevel) {

@@ -2,7 +2,8 @@ import QtQuick
 import Engine
 
 // A scrolling page of the handbook. Each of its `entries` is [key, sprite]: the labels Book.<key> and
-// Book.<key>Text beside that picture.
+// Book.<key>Text beside that picture. A text with a second variant tells how things stand once its matter is
+// settled: the story at its end, the overview when the stages are done.
 ScrollView {
     id: page
     property var entries
@@ -24,6 +25,7 @@ ScrollView {
                 Label { row: "Book." + modelData[0]; x: 146; y: 14; size: 32; color: Theme.vermilion }
                 Paragraph {
                     id: words
+                    objectName: "Text_Entry"
                     row: "Book." + modelData[0] + "Text"
                     x: 146; y: 60; width: parent.width - 164
                     size: 24

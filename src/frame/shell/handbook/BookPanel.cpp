@@ -1,6 +1,9 @@
 #include "frame/shell/handbook/BookPanel.h"
 
+#include "frame/kit/MyText.h"
 #include "frame/ui/PanelDock.h"
+#include "persistence/SaveSystem.h"
+#include "progress/plot/MainPlot.h"
 
 namespace wuguan {
 namespace {
@@ -27,6 +30,14 @@ class PeoplePanel : public IpanelBooks {
   IpanelBooks& guests_;
 };
 
+// Each text of the page that has a second variant shows the one for how things stand.
+void ShowHowThingsStand(const Node& node, bool settled) {
+  if (node.Name() == "Text_Entry" && UITextManager::Get().Row(node.Row()).Variants().size() > 1) {
+    MyText(node).Text(settled ? 1 : 0);
+  }
+  for (const Node& child : node.Children()) ShowHowThingsStand(child, settled);
+}
+
 }  // namespace
 
 REGISTER_SCREEN(BookPanel);
@@ -44,6 +55,8 @@ void BookPanel::ButtonAddListener() {
 }
 
 void BookPanel::OnOpen() {
+  ShowHowThingsStand(Find("OverviewPanel"), SaveSystem().LoadTask().WuGuanTask->empty());
+  ShowHowThingsStand(Find("StoryPanel"), !MainPlot::CurrentLevel());
   if (Data().Panel >= 1 && Data().Panel <= std::ssize(tabs_)) tabs_[Data().Panel - 1]->OpenPanel();
 }
 

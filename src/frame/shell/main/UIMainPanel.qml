@@ -2,21 +2,25 @@ import QtQuick
 import Engine
 
 Item {
+    // The side arrows are tall and slim, and down is low and wide, so that each keeps to the edge of the
+    // yard without covering the guests, their bubbles or the facilities there.
     component Arrow: SinkButton {
+        id: button
         property alias turn: arrow.rotation
 
         width: 76; height: 76
-        Picture { id: arrow; anchors.centerIn: parent; sprite: "ui_arrow" }
+        Picture { id: arrow; anchors.centerIn: parent; width: Math.min(button.width, button.height) + 4; height: width; sprite: "ui_arrow" }
     }
 
-    // Below the middle, between the bubbles of the two rows of machines.
-    Arrow { objectName: "Btn_Left"; turn: 180; anchors { left: parent.left; verticalCenter: parent.verticalCenter; verticalCenterOffset: 56 } }
-    Arrow { objectName: "Btn_Right"; anchors { right: parent.right; verticalCenter: parent.verticalCenter; verticalCenterOffset: 56 } }
+    Arrow { objectName: "Btn_Left"; turn: 180; width: 48; height: 96; anchors { left: parent.left; verticalCenter: parent.verticalCenter; verticalCenterOffset: 56 } }
+    Arrow { objectName: "Btn_Right"; width: 48; height: 96; anchors { right: parent.right; verticalCenter: parent.verticalCenter; verticalCenterOffset: 56 } }
     Arrow { objectName: "Btn_Up"; turn: -90; y: 96; anchors.horizontalCenter: parent.horizontalCenter }
+    // On the lane that leads down to the tiger hall, between the tea stall and the medicine chest.
     Arrow {
         objectName: "Btn_Down"
         turn: 90
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 150 }
+        width: 76; height: 44
+        anchors { horizontalCenter: parent.horizontalCenter; horizontalCenterOffset: -88; verticalCenter: parent.verticalCenter; verticalCenterOffset: 499 }
     }
 
     SinkButton {
@@ -41,12 +45,14 @@ Item {
         Label { objectName: "Text_WuGuanTask"; x: 18; y: 42 }
         Ept_RedPoint { detail: "WuGuanTask" }
     }
+    // The challenges stand side by side under the task, and the visitor under the round buttons on the
+    // right: stacked on one side, a second row would cover the facilities by the wall on a short screen.
+    Row { objectName: "WuGuanEvent"; x: 16; y: 200; spacing: 12 }
     Column {
-        x: 16; y: 200
+        objectName: "SpecialGuest"
+        anchors { right: parent.right; rightMargin: 14 }
+        y: 200
         spacing: 12
-        Column { objectName: "SpecialGuest"; spacing: 12 }
-        // Side by side, because a third icon below would cover the first machine's bubble.
-        Row { objectName: "WuGuanEvent"; spacing: 12 }
     }
 
     Row {

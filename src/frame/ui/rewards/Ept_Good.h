@@ -6,7 +6,7 @@ namespace wuguan {
 
 class PropertyEquipmentFrom;
 
-// An item cell that shows a cost. Its count turns red when the player owns less.
+// An item cell that shows a cost as what is owned of it over what is needed, in red when that is less.
 class Ept_Good : public UIElement {
  public:
   using UIElement::UIElement;

@@ -27,6 +27,10 @@ RewardDetailPanel* RewardDetailPanel::Present(std::vector<PropertyType> stacks, 
   return PanelDock::OpenPanel<RewardDetailPanel>({{}, std::move(stacks), type, std::move(why)});
 }
 
+RewardDetailPanel* RewardDetailPanel::Present(std::vector<PropertyType> stacks, std::string source) {
+  return Present(std::move(stacks), RewardDetailType::ClickToClose, std::move(source));
+}
+
 void RewardDetailPanel::OnInit() { RecycleList = {ClickReward.Content(), ClickRewardLess, FastRewardLess}; }
 
 void RewardDetailPanel::ButtonAddListener() {

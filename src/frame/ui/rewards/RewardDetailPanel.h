@@ -28,6 +28,8 @@ class RewardDetailPanel : public Panel<RewardDetailPanelData> {
   static RewardDetailPanel* Present(std::vector<PropertyType> stacks,
                                     RewardDetailType type = RewardDetailType::ClickToClose,
                                     std::string why = {});
+  // With a line above the items that says where they come from.
+  static RewardDetailPanel* Present(std::vector<PropertyType> stacks, std::string source);
 
  private:
   void OnInit() override;

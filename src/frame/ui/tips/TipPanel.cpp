@@ -1,5 +1,8 @@
 #include "frame/ui/tips/TipPanel.h"
 
+#include <algorithm>
+#include <cerrno>
+
 #include "engine/scene/Stage.h"
 #include "engine/system/Seam.h"
 #include "engine/ui/Label.h"
@@ -42,10 +45,17 @@ void TipPanel::AddPowerTip(int nowPower, int changePower) {
 
 void TipPanel::OnInit() { Seam<ISaveTrouble>::Connect(*this, Life()); }
 
-void TipPanel::SaveRefused() {
+// Names what stands in the way: room, a permission, or the storage itself.
+void TipPanel::SaveRefused(std::error_code reason) {
   if (stepsSinceSaveTip_ >= 0) return;
   stepsSinceSaveTip_ = 0;
-  AddTip(ExcelTextType::SaveRefused, false, {});
+  const auto is = [code = reason.value()](std::initializer_list<int> errors) {
+    return std::ranges::find(errors, code) != errors.end();
+  };
+  const ExcelTextType text = is({ENOSPC, EDQUOT, EFBIG})  ? ExcelTextType::SaveRefused
+                             : is({EROFS, EACCES, EPERM}) ? ExcelTextType::SaveReadOnly
+                                                          : ExcelTextType::SaveDiskFault;
+  AddTip(text, false, {});
 }
 
 void TipPanel::FixedUpdate() {

@@ -26,7 +26,7 @@ class TipPanel : public Panel<>, public ISaveTrouble {
   void AddPowerTip(int nowPower, int changePower);
 
   // Once in a while, however often saves fail meanwhile.
-  void SaveRefused() override;
+  void SaveRefused(std::error_code reason) override;
 
  private:
   struct Toast {

@@ -65,10 +65,14 @@ void Speakers(Checker& check) {
     check.RequireSprite(speakers, speaker, "Pic", speaker.Pic());
     check.RequireSprite(speakers, speaker, "Pic", speaker.HeadPic());
   }
+  const auto places = check.Of<PropertyDialogueBgManager>({"Pic"});
+  for (const auto& place : places) {
+    if (!place.Pic().empty()) check.RequireSprite(places, place, "Pic", place.Pic());
+  }
   for (const SheetChecks& lines : std::initializer_list<SheetChecks>{
            check.Of<PropertyDialogueManager>({"Other"}), check.Of<PropertyGuideStoryManager>()}) {
     lines.RefersTo({"CharacterID"}, speakers);
-    lines.RefersTo({"DialogueBgID"}, check.Of<PropertyDialogueBgManager>());
+    lines.RefersTo({"DialogueBgID"}, places);
   }
 }
 

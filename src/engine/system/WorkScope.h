@@ -1,0 +1,36 @@
+// One entry into the game from outside: a frame, a touch, a reply from the network. Whatever the entry
+// changes in durable state is kept when the outermost scope of the thread closes, so that all of it is kept
+// or none.
+#pragma once
+
+namespace wuguan {
+
+class WorkScope {
+ public:
+  using Closer = void (*)();
+
+  enum class Kind {
+    // A touch, a reply, a callback: whatever it changes must survive a power cut once it ends.
+    Entry,
+    // A frame of the game's own clocks, whose changes may wait a little for that.
+    Frame,
+  };
+
+  explicit WorkScope(Kind kind = Kind::Entry);
+  ~WorkScope();
+  WorkScope(const WorkScope&) = delete;
+  WorkScope& operator=(const WorkScope&) = delete;
+
+  // Whether a scope is open on this thread.
+  static bool Open() { return Depth() > 0; }
+  // The kind of the outermost scope that is open.
+  static Kind Outermost();
+  // What runs on this thread when its outermost scope closes, or null. It must not raise. Returns the one
+  // that it replaces.
+  static Closer SetCloser(Closer closer);
+
+ private:
+  static int& Depth();
+};
+
+}  // namespace wuguan
