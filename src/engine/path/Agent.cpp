@@ -78,10 +78,10 @@ void Agent::Update() {
 }
 
 Vec2 Agent::Origin() const {
-  if (Node parent = Self().Parent(); parent != parent_ || originRevision_ != graph_.Revision()) {
-    origin_ = PlaceOf(parent);
+  if (!Self().IsChildOf(parent_) || originRevision_ != graph_.Revision()) {
+    parent_ = Self().Parent();
+    origin_ = PlaceOf(parent_);
     originRevision_ = graph_.Revision();
-    parent_ = std::move(parent);
   }
   return origin_;
 }

@@ -2,21 +2,43 @@
 
 #include <QQuickItem>
 #include <algorithm>
+#include <limits>
 
 namespace wuguan {
+namespace {
+
+qreal Bottom(const QQuickItem* item) { return item->y() + item->height(); }
+
+// Each bottom read once: the walkers are checked every step and seldom change places.
+bool InOrder(const QList<QQuickItem*>& children) {
+  qreal previous = -std::numeric_limits<qreal>::infinity();
+  for (const QQuickItem* child : children) {
+    const qreal bottom = Bottom(child);
+    if (bottom < previous) return false;
+    previous = bottom;
+  }
+  return true;
+}
+
+}  // namespace
 
 void SortByDepth(const Node& parent) {
   if (!parent.Item()) return;
-  const auto bottom = [](const QQuickItem* item) { return item->y() + item->height(); };
   const QList<QQuickItem*> children = parent.Item()->childItems();
-  if (std::ranges::is_sorted(children, {}, bottom)) return;
+  if (InOrder(children)) return;
 
   // An insertion sort, because whatever is restacked has to be drawn again, and few change places at a time.
-  std::vector<QQuickItem*> sorted;
+  struct Placed {
+    qreal bottom;
+    QQuickItem* item;
+  };
+  std::vector<Placed> sorted;
+  sorted.reserve(children.size());
   for (QQuickItem* child : children) {
-    const auto place = std::ranges::upper_bound(sorted, bottom(child), {}, bottom);
-    if (place != sorted.end()) child->stackBefore(*place);
-    sorted.insert(place, child);
+    const qreal bottom = Bottom(child);
+    const auto place = std::ranges::upper_bound(sorted, bottom, {}, &Placed::bottom);
+    if (place != sorted.end()) child->stackBefore(place->item);
+    sorted.insert(place, {bottom, child});
   }
 }
 

@@ -66,6 +66,11 @@ Node Node::TryFind(std::string_view path) const {
 
 Node Node::Parent() const { return NodeOf(Item() ? Item()->parentItem() : nullptr); }
 
+bool Node::IsChildOf(const Node& parent) const {
+  const QQuickItem* item = Item();
+  return (item ? item->parentItem() : nullptr) == parent.Item();
+}
+
 std::vector<Node> Node::Children() const {
   std::vector<Node> children;
   if (!Item()) return children;

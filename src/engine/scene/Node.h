@@ -39,6 +39,8 @@ class Node {
   Node Find(std::string_view path) const;
   Node TryFind(std::string_view path) const;
   Node Parent() const;
+  // Whether Parent() == parent, without looking up the parent's node.
+  bool IsChildOf(const Node& parent) const;
   // Bottom first: a later sibling is drawn over an earlier one.
   std::vector<Node> Children() const;
   Node Child(int index) const;

@@ -1,6 +1,7 @@
 #include "frame/kit/DataEncryptManager.h"
 
 #include <cmath>
+#include <unordered_map>
 
 #include "engine/system/Log.h"
 #include "engine/system/Runtime.h"
@@ -61,7 +62,23 @@ std::optional<std::string> DataEncryptManager::TryStringDecoder(std::string_view
 }
 
 int DataEncryptManager::StringToIntDecoder(std::string_view encoded) {
-  return DecodeNumber(encoded, ParseInt, kBadInt);
+  // The tables' numbers are read over and over, each a block or two to decrypt: those that decode are kept,
+  // up to a bound, since saved numbers pass through here too.
+  struct Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+  };
+  struct Decoded {
+    std::unordered_map<std::string, int, Hash, std::equal_to<>> numbers;
+  };
+  constexpr std::size_t kMostKept = 4096;
+  auto& numbers = Runtime::State<Decoded>().numbers;
+  if (const auto known = numbers.find(encoded); known != numbers.end()) return known->second;
+  const int value = DecodeNumber(encoded, ParseInt, kBadInt);
+  if (value == kBadInt) return value;
+  if (numbers.size() >= kMostKept) numbers.clear();
+  numbers.emplace(encoded, value);
+  return value;
 }
 
 float DataEncryptManager::StringToFloatDecoder(std::string_view encoded) {

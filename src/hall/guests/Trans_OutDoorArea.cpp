@@ -42,7 +42,7 @@ void Trans_OutDoorArea::RemoveLineList(const NormalGuest& guest) {
 }
 
 void Trans_OutDoorArea::PutInTrans(const Node& walker) const {
-  if (walker.Parent() != Self()) walker.SetParentKeepingWorldPosition(Self());
+  if (!walker.IsChildOf(Self())) walker.SetParentKeepingWorldPosition(Self());
 }
 
 void Trans_OutDoorArea::Update() { SortByDepth(Self()); }

@@ -11,7 +11,7 @@ constexpr float kSortInterval = 0.1f;
 }  // namespace
 
 void IMoveableArea::PutInTrans(const Node& walker) const {
-  if (walker.Parent() == Self()) return;
+  if (walker.IsChildOf(Self())) return;
   walker.SetParentKeepingWorldPosition(Self());
   SortByDepth(Self());
 }

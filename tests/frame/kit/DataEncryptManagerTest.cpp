@@ -72,10 +72,14 @@ TEST(DataEncryptManager, ReadsNumbersOrGivesTheSentinel) {
       {"3000000000.5", Codec::kBadInt},
       {"abc", Codec::kBadInt},
   };
-  for (const auto& [text, value] : cases) {
-    EXPECT_EQ(Codec::StringToIntDecoder(Codec::StringEncoder(text)), value) << text;
+  // Twice, since numbers once decoded are kept.
+  for (int pass = 0; pass < 2; ++pass) {
+    for (const auto& [text, value] : cases) {
+      EXPECT_EQ(Codec::StringToIntDecoder(Codec::StringEncoder(text)), value) << text << " pass " << pass;
+    }
   }
-  EXPECT_TRUE(run.log.Has("目标文本abc"));
+  // A number that does not decode is not kept, and each reading of it is reported.
+  EXPECT_EQ(run.log.Count("目标文本abc"), 2);
   EXPECT_EQ(Codec::StringToFloatDecoder(Codec::StringEncoder("abc")), Codec::kBadFloat);
   EXPECT_EQ(Codec::StringDecoder(Codec::StringEncoder(0.00001f)), "1E-05");
   EXPECT_EQ(Codec::StringToFloatDecoder(Codec::StringEncoder(12.25f)), 12.25f);

@@ -64,7 +64,8 @@ void AttractGuestButton::ShowCountdown() const {
   const PeopleSystem& people = PeopleSystem::Instance();
   const int period = people.NormalTimer;
   const float left = std::max(0.f, static_cast<float>(period) - people.NormalTime);
-  Text_AttractGuest.Format(static_cast<int>(left), period);
+  const std::pair shown{static_cast<int>(left), period};
+  if (std::exchange(shown_, shown) != shown) Text_AttractGuest.Format(shown.first, shown.second);
   Sld_AttractGuest.SetShare(left, period);
 }
 

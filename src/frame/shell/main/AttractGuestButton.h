@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <utility>
+
 #include "frame/ui/UIElement.h"
 
 namespace wuguan {
@@ -22,6 +25,8 @@ class AttractGuestButton : public UIElement {
   Slider Sld_AttractGuest = Find("Sld_AttractGuest");
   MyText Text_AttractGuest = Find("Text_AttractGuest");
   Tween bounce_;
+  // The whole seconds and the period on show, which the countdown writes again only when they change.
+  mutable std::optional<std::pair<int, int>> shown_;
 };
 
 }  // namespace wuguan
