@@ -195,9 +195,9 @@ void PutChecksumsRight(std::string& journal) {
 }
 
 // The first byte's lowest bit asks for the checksums to be put right; the rest are the journal that a start
-// finds beside the records' files. The store opens as a start does,
-// completing the journal, and the records are read; then the run's end writes the journal out. Each input
-// begins with a data folder of its own and a store that has not been opened.
+// finds beside the records' files. The store opens as a start does, completing the journal, and the records
+// are read; then the run's end writes the journal out. Each input begins with a data folder of its own and a
+// store that has not been opened.
 void Journals(std::string_view bytes) {
   if (bytes.empty()) return;
   std::string journal(bytes.substr(1));
