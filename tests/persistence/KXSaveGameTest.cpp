@@ -172,15 +172,17 @@ TEST_F(KXSaveGameTest, LeftoversWhereARecordsFilesGoAreMovedAside) {
 }
 
 // The journal's entries name their files from the data folder. One that names a file outside it, by "..", by
-// a root or by a path that climbs out on the way, was not written by the store: it is not applied, and nor is
-// anything after it.
+// a root or by a path that climbs out on the way, or a file straight in it, whose previous copy would go
+// beside the data folder, was not written by the store: it is not applied, and nor is anything after it.
 TEST_F(KXSaveGameTest, AJournalEntryThatNamesAFileOutsideTheDataFolderIsNotApplied) {
   // Named after the data folder, which is a temporary one of its own, so that runs side by side differ.
   const fs::path data = Runtime::Current().DataFolder();
   const std::string escaped = "Escaped-" + data.filename().string();
   const fs::path outside = data.parent_path() / escaped;
+  const fs::path beside = fs::path(data).concat("Previous");
   fs::remove(outside);
-  for (const std::string& name : {"../" + escaped, "SaveData/../../" + escaped, outside.string()}) {
+  fs::remove_all(beside);
+  for (const std::string& name : {"../" + escaped, "SaveData/../../" + escaped, outside.string(), escaped}) {
     std::string body;
     const auto put = [&body](std::uint32_t number) {
       for (int shift = 0; shift < 32; shift += 8) body.push_back(static_cast<char>(number >> shift & 0xFF));
@@ -194,7 +196,7 @@ TEST_F(KXSaveGameTest, AJournalEntryThatNamesAFileOutsideTheDataFolderIsNotAppli
     std::uint32_t crc = 0xFFFFFFFFu;
     for (const char c : body) {
       crc ^= static_cast<unsigned char>(c);
-      for (int k = 0; k < 8; ++k) crc = (crc & 1) ? 0xEDB88320u ^ (crc >> 1) : crc >> 1;
+      for (int k = 0; k < 8; ++k) crc = (crc & 1) ? 0x82F63B78u ^ (crc >> 1) : crc >> 1;
     }
     std::string entry = "WGJ1";
     const auto putInto = [&entry](std::uint32_t number) {
@@ -206,6 +208,7 @@ TEST_F(KXSaveGameTest, AJournalEntryThatNamesAFileOutsideTheDataFolderIsNotAppli
 
     EXPECT_TRUE(settings.LoadSetting().MusicBgm) << name;
     EXPECT_FALSE(fs::exists(outside)) << name;
+    EXPECT_FALSE(fs::exists(beside)) << name;
     run.Restart();
   }
 }

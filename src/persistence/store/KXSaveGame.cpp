@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <set>
 #include <system_error>
 
@@ -343,10 +344,13 @@ std::string JournalEntry(const Changes& changes) {
 }
 
 // The latest change of each file in the whole entries of the journal; the length of those entries.
-// A name in the journal must stay inside the data folder: an entry that names a file elsewhere, by a root or
-// by "..", was not written by the store, and ends the journal like a damaged entry.
+// A name in the journal must stay inside the data folder, in a folder of it, since a file's previous copy
+// goes in the folder beside its own: an entry that names a file elsewhere, by a root, by "..", or straight in
+// the data folder, or that holds a NUL, which the system would take for its end, was not written by the
+// store, and ends the journal like a damaged entry.
 bool InsideDataFolder(const fs::path& name) {
-  if (name.empty() || name.has_root_path()) return false;
+  if (name.empty() || name.has_root_path() || !name.has_parent_path()) return false;
+  if (name.native().find('\0') != std::string::npos) return false;
   return std::ranges::none_of(
       name, [](const fs::path& part) { return part.empty() || part == "." || part == ".."; });
 }
@@ -741,6 +745,15 @@ void KXSaveGame::Open() {
   Recover(state);
   WorkScope::SetCloser(&CloseWork);
   state.Opened = true;
+}
+
+void KXSaveGame::Close() {
+  // The state is ended as the run's end would end it, and a new one takes its place.
+  if (StoreState* state = Runtime::Find<StoreState>()) {
+    std::destroy_at(state);
+    std::construct_at(state);
+  }
+  if (KnownFiles* known = Runtime::Find<KnownFiles>()) known->ByFile.clear();
 }
 
 void KXSaveGame::Together(const std::function<void()>& work) {

@@ -46,6 +46,9 @@ class KXSaveGame {
   // decodes it throws StartFailure, as does every load and save, and nothing is touched. Then completes the
   // commits that a crash or a power cut cut short.
   static void Open();
+  // Ends the store's part of the run as the end of the run does: the journal's changes are written out and it
+  // is emptied. The next load or save opens the store again, as a start would.
+  static void Close();
   // Runs `work` as one commit, which it throws std::system_error for, keeping nothing, when it is refused.
   // Within a piece of work it is part of that work.
   static void Together(const std::function<void()>& work);
