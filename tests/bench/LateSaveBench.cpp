@@ -181,7 +181,8 @@ void LateSaveScreenOpenings(benchmark::State& state) {
 }
 BENCHMARK(LateSaveScreenOpenings)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
-// Every screen opened and drawn in one game, one after the other. Budget: 200 MB resident at the end.
+// Every screen opened and drawn in one game, one after the other. Budgets: 80 MB resident in the hall and
+// 120 MB at the end, each once the game has been left alone for a moment.
 void LateSaveEveryScreen(benchmark::State& state) {
   // What earlier benchmarks freed is not this one's.
   malloc_trim(0);
@@ -189,7 +190,9 @@ void LateSaveEveryScreen(benchmark::State& state) {
     const TemporaryFolder scratch;
     Playtest play(LateSave::Get().Copy(scratch));
     play.Enter();
-    play.Wait(kClosing);
+    // The game gives memory back once the player has left it alone for a moment.
+    const double settling = Stage::kQuietBeforeRelease + kClosing;
+    play.Wait(settling);
     state.counters["in_hall_mb"] = ResidentMegabytes();
     int opened = 0;
     for (auto _ : state) {
@@ -203,6 +206,9 @@ void LateSaveEveryScreen(benchmark::State& state) {
       }
     }
     state.counters["opened"] = opened;
+    // Right after the last screen has closed, and once the game has had its moment of quiet.
+    state.counters["busy_mb"] = ResidentMegabytes();
+    play.Wait(settling);
     state.counters["resident_mb"] = ResidentMegabytes();
   });
 }

@@ -20,6 +20,7 @@
 #include "combat/skills/SkillUpdatePanel.h"
 #include "disciples/roster/DiscipleSystem.h"
 #include "engine/audio/Mixer.h"
+#include "engine/system/Runtime.h"
 #include "engine/system/Seam.h"
 #include "frame/data/DataManager.h"
 #include "playtest/Script.h"
@@ -62,8 +63,14 @@ Disciple& Armoury() {
 }
 
 SCREEN_SAMPLE(BagPanel) {
-  Armoury();
-  for (const auto kind : {TongQian, YuanBao, CuSha, ZhenXieJinGangJing}) Give(kind, 23456);
+  // Filled once a game, so that the bag opened again shows the same things.
+  struct Filled {
+    bool done = false;
+  };
+  if (!std::exchange(Runtime::State<Filled>().done, true)) {
+    Armoury();
+    for (const auto kind : {TongQian, YuanBao, CuSha, ZhenXieJinGangJing}) Give(kind, 23456);
+  }
   PanelDock::OpenPanel<BagPanel>();
 }
 

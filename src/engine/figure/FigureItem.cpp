@@ -23,11 +23,18 @@ class PaintedFigure : public QSGRenderNode {
     QTransform toItem;
     QRectF box;
     qreal opacity = 1;
+
+    bool operator==(const Piece& other) const {
+      return picture == other.picture && toItem == other.toItem && box == other.box &&
+             opacity == other.opacity;
+    }
   };
 
   explicit PaintedFigure(QQuickWindow& window) : window_(window) {}
 
   void Update(std::vector<Piece> pieces, const QRectF& bounds) {
+    // A figure that holds its pose leaves its part of the window as it was.
+    if (pieces == pieces_ && bounds == bounds_) return;
     pieces_ = std::move(pieces);
     bounds_ = bounds;
     markDirty(DirtyMaterial);

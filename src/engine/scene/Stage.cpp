@@ -22,6 +22,7 @@ constexpr float kDesktopShare = 0.92f;
 Stage::Stage(Vec2 windowSize)
     : window_(std::make_unique<StageWindow>(QSize(qRound(windowSize.x), qRound(windowSize.y)))) {
   Seam<Stage>::Connect(*this, scope_.Life());
+  window_->router.touched.Listen(scope_.Life(), [this](const Touch&) { NoteActivity(); });
 }
 
 Stage::~Stage() = default;
@@ -133,17 +134,31 @@ void Stage::LayOut() const { LayOutBelow(window_->world); }
 
 void Stage::Draw() { window_->grabWindow(); }
 
+void Stage::NoteActivity() { window_->lastActivity = Loop::Current().Time(); }
+
+int Stage::MemoryReleases() const { return window_->memoryReleases; }
+
 void Stage::ReleaseUnusedMemory() {
-  if (std::exchange(window_->releasing, true)) return;
-  // Nodes are deleted at the end of the frame, and this comes after them.
-  Loop::Current().AtFrameEnd([window = window_.get(), life = scope_.Life()] {
+  window_->releaseWanted = true;
+  if (std::exchange(window_->watchingForQuiet, true)) return;
+  Loop::Current().OnFixedStep(scope_.Life(), [window = window_.get(), life = scope_.Life()] {
+    if (!window->releaseWanted || window->releasing ||
+        Loop::Current().Time() - window->lastActivity < kQuietBeforeRelease) {
+      return;
+    }
+    window->releaseWanted = false;
+    window->releasing = true;
+    // Nodes are deleted at the end of the frame, and this comes after them.
     Loop::Current().AtFrameEnd([window, life] {
-      if (!life.Alive()) return;
-      window->releasing = false;
-      window->templates.CollectGarbage();
-      window->textures.Trim();
-      AssetStore::ReleaseFonts();
-      malloc_trim(0);
+      Loop::Current().AtFrameEnd([window, life] {
+        if (!life.Alive()) return;
+        window->releasing = false;
+        ++window->memoryReleases;
+        window->templates.CollectGarbage();
+        window->textures.Trim();
+        AssetStore::ReleaseFonts();
+        malloc_trim(0);
+      });
     });
   });
 }

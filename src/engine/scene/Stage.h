@@ -71,9 +71,16 @@ class Stage {
   // Brings all rows, columns and grids up to date, as drawing would.
   void LayOut() const;
   void Draw();
-  // Once the nodes destroyed in this frame are gone: collects the scripts' garbage, trims the pictures that
-  // nothing shows, and hands the free memory and the pages of fonts already read back to the system.
+  // Once the game has been quiet for a while and the nodes destroyed are gone: collects the scripts'
+  // garbage, trims the pictures that nothing shows, and hands the free memory and the pages of fonts already
+  // read back to the system. Never while the player is busy, since what a screen opened next would need
+  // must then come back page by page.
   void ReleaseUnusedMemory();
+  // A touch, or a screen that opens or closes: the release waits until the game has been quiet this long.
+  static constexpr double kQuietBeforeRelease = 2;
+  void NoteActivity();
+  // How often memory has been given back so far.
+  int MemoryReleases() const;
   bool SaveScreenshot(const std::filesystem::path& file);
 
  private:

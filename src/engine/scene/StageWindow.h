@@ -27,6 +27,11 @@ class StageWindow : public QQuickWindow {
   TouchRouter router;
   int framesDrawn = 0;
   bool releasing = false;
+  bool releaseWanted = false;
+  bool watchingForQuiet = false;
+  int memoryReleases = 0;
+  // When the player last touched or a screen last opened or closed, in the loop's time.
+  double lastActivity = 0;
 
  protected:
   bool event(QEvent* event) override;

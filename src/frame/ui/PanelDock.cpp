@@ -16,6 +16,7 @@ std::vector<Node>& Panels() { return Runtime::State<PanelTable>().panels; }
 }  // namespace
 
 void PanelDock::ClosePanel(std::string_view panelName) {
+  Stage::Current().NoteActivity();
   if (UIPanel* panel = Find(panelName)) panel->CloseSelf();
 }
 
@@ -45,6 +46,7 @@ void PanelDock::Present(UIPanel& panel, bool fresh, UILevel level) {
     Panels().push_back(panel.Self());
     panel.Init({level, panel.Self().Name()});
   }
+  Stage::Current().NoteActivity();
   panel.Self().SetActive(true);
   panel.Open();
   if (panel.IsOpen()) panel.Show();

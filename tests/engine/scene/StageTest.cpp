@@ -65,6 +65,24 @@ TEST(Stage, PositionsRunUpwardsFromPivotsAtAnyWindowSize) {
   EXPECT_EQ(parent.SiblingIndex(), 1);
 }
 
+TEST(Stage, MemoryIsGivenBackOnceThePlayerHasLeftTheGameAlone) {
+  TestStage test;
+  test.Add("TextButton");
+  const int before = test.stage.MemoryReleases();
+  test.stage.ReleaseUnusedMemory();
+  // A player who keeps touching holds the release back, however long that lasts.
+  for (int touch = 0; touch < 5; ++touch) {
+    test.Tap({});
+    test.Run(Stage::kQuietBeforeRelease / 2);
+  }
+  EXPECT_EQ(test.stage.MemoryReleases(), before);
+  test.Run(Stage::kQuietBeforeRelease + 0.1);
+  EXPECT_EQ(test.stage.MemoryReleases(), before + 1);
+  // Nothing more until it is asked for again.
+  test.Run(Stage::kQuietBeforeRelease * 2);
+  EXPECT_EQ(test.stage.MemoryReleases(), before + 1);
+}
+
 TEST(Stage, OnlyTheTopmostElementTakesATouchAndAHoldIsNoClick) {
   TestStage test;
   std::string calls;
