@@ -70,6 +70,19 @@ TEST_F(Travels, ATravellerShowsOnTheMapUntilAnAdvertCallsThemHome) {
   AddTestDisciple();
   RunScript(play, "tap Btn_StoriesAndThings\ntap Btn_World\nexpect WorldPanel/Ept_TravelDisciple");
   play.Absent("WorldPanel/Ept_NoTraveller");
+  // On the first look, as after a scroll across, a place's name is either whole in the window or out of it.
+  for (const float across : {0.5f, 0.2f, 1.0f}) {
+    const ScrollView row = ScrollView(play.Require("WorldPanel/Img_WorldMap")).Content();
+    row.SetProgress(across);
+    play.Wait(0.1);
+    const Rect window = play.Require("WorldPanel/Img_WorldMap").WorldRect();
+    for (int world = 1; world <= 7; ++world) {
+      const Rect name = play.Require(fmt::format("WorldPanel/Text_Region:{}", world)).WorldRect();
+      const bool in = name.min.x >= window.min.x - 0.5f && name.max.x <= window.max.x + 0.5f;
+      const bool out = name.max.x <= window.min.x || name.min.x >= window.max.x;
+      EXPECT_TRUE(in || out) << "place " << world << " at " << across << " across";
+    }
+  }
   if (const char* folder = std::getenv("WUGUAN_SHOTS"))
     Stage::Current().SaveScreenshot(std::string(folder) + "/World.png");
   Button(play.Require("Ept_TravelDisciple/Button")).Click();
