@@ -81,6 +81,7 @@ std::vector<Vec2> PathfindingSystem::GetStops(PathArea area) const {
   const auto found = stops_.find(area);
   if (found == stops_.end()) return places;
   for (const Node& stop : found->second) places.push_back(stop.WorldPosition());
+  if (places.size() > 1) places.pop_back();
   return places;
 }
 
