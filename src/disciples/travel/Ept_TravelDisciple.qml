@@ -12,8 +12,9 @@ Item {
             objectName: "SL_CountDown"
             y: 92; width: 96; height: 30
             Label {
-                objectName: "Text_CountDown"; row: "Ept_TravelDisciple.Minutes"
-                anchors.fill: parent; size: Theme.smallSize; centred: true; outlined: true
+                // The time left until the traveller is home.
+                objectName: "Text_CountDown"
+                anchors { fill: parent; leftMargin: 2; rightMargin: 2 } size: Theme.smallSize; centred: true; shrinks: true; outlined: true
             }
         }
     }

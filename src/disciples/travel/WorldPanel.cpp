@@ -6,6 +6,7 @@
 #include "frame/kit/EventCenter.h"
 #include "frame/kit/TimerSystem.h"
 #include "frame/ui/PanelDock.h"
+#include "frame/ui/Tools.h"
 #include "tables/ExcelSystem.h"
 #include "tables/travel/PropertyWorld.h"
 #include "tables/travel/PropertyYouLiWorldRelation.h"
@@ -41,11 +42,11 @@ class Ept_TravelDisciple : public UIElement {
     }
     const double whole = ExcelSystem::GetConstFloat(ConstType::YouLiCostTime);
     const double left = disciple->GetData().YouLiBackTime - TimerSystem::GetTime();
-    Text_CountDown.Format(std::llround(left / 60));
+    Text_CountDown.SetText(Tools::TimeStr(left, true));
     SL_CountDown.SetShare(whole - left, whole);
   }
 
-  MyText Text_CountDown = Find("Text_CountDown");
+  Label Text_CountDown = Find("Text_CountDown");
   Slider SL_CountDown = Find("SL_CountDown");
   std::string id_;
 };
@@ -69,6 +70,33 @@ void WorldPanel::Refresh() const {
     }
   }
   Find("Ept_NoTraveller").SetActive(travellers == 0);
+  KeepRegionsWhole();
+}
+
+void WorldPanel::KeepRegionsWhole() const {
+  const Rect window = Img_WorldMap.WorldRect();
+  for (std::size_t world = 0; world < kAnchors.size(); ++world) {
+    const Node region = Find(kAnchors[world]);
+    if (!origins_[world]) origins_[world] = region.Position().x;
+    region.SetX(*origins_[world]);
+    Rect whole = region.Find("Text_Region").Parent().WorldRect();
+    for (const Node& marker : region.Find("Markers").Children()) {
+      if (!marker.Active()) continue;
+      const Rect seen = marker.WorldRect();
+      whole.min.x = std::min(whole.min.x, seen.min.x);
+      whole.max.x = std::max(whole.max.x, seen.max.x);
+    }
+    // A place whose landmark lies in the window comes in whole; one outside it goes out whole, to be found by
+    // scrolling.
+    const float foot = region.WorldPosition().x;
+    const bool in = foot >= window.min.x && foot <= window.max.x;
+    float shift = 0;
+    if (in && whole.min.x < window.min.x) shift = window.min.x - whole.min.x;
+    if (in && whole.max.x > window.max.x) shift = window.max.x - whole.max.x;
+    if (!in && foot < window.min.x && whole.max.x > window.min.x) shift = window.min.x - whole.max.x;
+    if (!in && foot > window.max.x && whole.min.x < window.max.x) shift = window.max.x - whole.min.x;
+    if (shift != 0) region.SetWorldPosition(region.WorldPosition() + Vec2{shift, 0});
+  }
 }
 
 void WorldPanel::Awake() {
@@ -90,6 +118,7 @@ void WorldPanel::ShowArrows() const {
   };
   show(across_, "Img_LeftRedArrow", "Img_RightRedArrow");
   show(Img_WorldMap, "Img_UpRedArrow", "Img_DownRedArrow");
+  KeepRegionsWhole();
 }
 
 }  // namespace wuguan

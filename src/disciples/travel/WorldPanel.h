@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <optional>
+
 #include "disciples/widgets/IPanelDisciple.h"
 
 namespace wuguan {
@@ -15,10 +18,15 @@ class WorldPanel : public IPanelDisciple {
   void Awake() override;
   void OnOpen() override;
   void ShowArrows() const;
+  // Slides the name of a place and its travellers clear of the window's sides while the place is in view,
+  // so that nothing is cut in half.
+  void KeepRegionsWhole() const;
 
   ScrollView Img_WorldMap = Find("Img_WorldMap");
   ScrollView across_ = Img_WorldMap.Content();
   Scope listening_;
+  // Where each region stands on the map, from the first look.
+  mutable std::array<std::optional<float>, 7> origins_;
 };
 
 }  // namespace wuguan

@@ -20,6 +20,8 @@ class Agent : public Component {
   Vec2 Position() const { return Origin() + Self().Position(); }
 
   void SetDestination(Vec2 destination);
+  // Where it is going, in the graph's positions; empty while it stands still.
+  std::optional<Vec2> Destination() const { return destination_; }
   // Stands still until it is given another destination.
   void ClearDestination();
 

@@ -44,7 +44,9 @@ void TreasureBowl::Start() {
 
 void TreasureBowl::Refresh() {
   const auto [money, seconds] = DataManager().GetJubaopengMoney();
-  Text_JuBaoPeng.SetText(std::to_string(money));
+  // "0" over "0h0m" would say nothing to a player who has yet to see the bowl fill.
+  Text_JuBaoPeng.SetText(money == 0 ? FixedText("JubaopengPanel.Title") : std::to_string(money));
+  Text_JuBaoPengTime.SetActive(money != 0);
   Text_JuBaoPengTime.SetText(Tools::TimeStr(seconds, false));
 }
 

@@ -76,6 +76,15 @@ Vec2 PathfindingSystem::GetRandomPoint(PathArea area) const {
   return stops[Random::Range(0, static_cast<int>(stops.size()) - 1)].WorldPosition();
 }
 
+std::vector<Vec2> PathfindingSystem::GetStops(PathArea area) const {
+  std::vector<Vec2> places;
+  const auto found = stops_.find(area);
+  if (found == stops_.end()) return places;
+  for (const Node& stop : found->second) places.push_back(stop.WorldPosition());
+  if (places.size() > 1) places.pop_back();
+  return places;
+}
+
 Vec2 PathfindingSystem::GetPost(PathArea area, int index) const {
   const std::vector<Node>& stops = stops_.at(area);
   const int count = static_cast<int>(stops.size());

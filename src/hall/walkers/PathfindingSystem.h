@@ -25,6 +25,8 @@ class PathfindingSystem {
   Vec2 GetTigerHallRandomPoint() const { return GetRandomPoint(PathArea::TigerHall); }
   Vec2 GetScriptureLibraryMovePoint() const { return GetRandomPoint(PathArea::ScriptureLibrary); }
   Vec2 GetGarbageRandomPoint() const { return GetRandomPoint(PathArea::Garbage); }
+  // The stops that GetRandomPoint draws from, as world positions; none when the area has none.
+  std::vector<Vec2> GetStops(PathArea area) const;
   // The area's stop at `index`, counted round the area's stops. Raises when the area has none.
   Vec2 GetPost(PathArea area, int index) const;
   // Empty, or zero, when no point is of that kind.

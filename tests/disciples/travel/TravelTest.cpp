@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "disciples/travel/TravelSystem.h"
+#include "disciples/travel/YouLiDisciple.h"
 #include "disciples/travel/YouLiPanel.h"
 #include "engine/system/Seam.h"
 #include "frame/data/DataManager.h"
@@ -69,6 +70,19 @@ TEST_F(Travels, ATravellerShowsOnTheMapUntilAnAdvertCallsThemHome) {
   AddTestDisciple();
   RunScript(play, "tap Btn_StoriesAndThings\ntap Btn_World\nexpect WorldPanel/Ept_TravelDisciple");
   play.Absent("WorldPanel/Ept_NoTraveller");
+  // On the first look, as after a scroll across, a place's name is either whole in the window or out of it.
+  for (const float across : {0.5f, 0.2f, 1.0f}) {
+    const ScrollView row = ScrollView(play.Require("WorldPanel/Img_WorldMap")).Content();
+    row.SetProgress(across);
+    play.Wait(0.1);
+    const Rect window = play.Require("WorldPanel/Img_WorldMap").WorldRect();
+    for (int world = 1; world <= 7; ++world) {
+      const Rect name = play.Require(fmt::format("WorldPanel/Text_Region:{}", world)).WorldRect();
+      const bool in = name.min.x >= window.min.x - 0.5f && name.max.x <= window.max.x + 0.5f;
+      const bool out = name.max.x <= window.min.x || name.min.x >= window.max.x;
+      EXPECT_TRUE(in || out) << "place " << world << " at " << across << " across";
+    }
+  }
   if (const char* folder = std::getenv("WUGUAN_SHOTS"))
     Stage::Current().SaveScreenshot(std::string(folder) + "/World.png");
   Button(play.Require("Ept_TravelDisciple/Button")).Click();
@@ -109,6 +123,28 @@ TEST_F(Travels, NamesOfTravellersWhoStandTogetherStayApart) {
       const auto second = Label(walkers[b].Find("Text_Name")).SeenInk();
       ASSERT_TRUE(first && second);
       EXPECT_FALSE(Overlap(first->seen, second->seen));
+    }
+  }
+}
+
+TEST_F(Travels, TravellersHomeInTheLibraryStandApartAsTheyStroll) {
+  // Room enough between two feet for a figure and its name; two may pass closer on the way.
+  constexpr float kApart = 80;
+  constexpr int kCount = 8;
+  for (int disciple = 0; disciple < kCount; ++disciple) AddTestDisciple().YouLiFinalImmediately();
+  for (int look = 0; look < 6; ++look) {
+    play.Wait(look == 0 ? 1 : 10);
+    std::vector<Node> walkers;
+    for (int n = 1; n <= kCount; ++n) walkers.push_back(play.Require(fmt::format("YouLiDisciple:{}", n)));
+    const auto standing = [](const Node& walker) {
+      return walker.Get<YouLiDisciple>()->PathAgent.Speed() == 0;
+    };
+    for (std::size_t a = 0; a < walkers.size(); ++a) {
+      for (std::size_t b = a + 1; b < walkers.size(); ++b) {
+        if (!standing(walkers[a]) || !standing(walkers[b])) continue;
+        EXPECT_GE(Distance(walkers[a].WorldPosition(), walkers[b].WorldPosition()), kApart)
+            << "travellers " << a + 1 << " and " << b + 1 << " after " << look << " looks";
+      }
     }
   }
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/data/DataManager.h"
+#include "frame/kit/UITextManager.h"
 #include "frame/ui/PanelDock.h"
 #include "frame/ui/Tools.h"
 #include "frame/ui/widgets/Ept_GuideHand.h"
@@ -172,17 +173,21 @@ TEST_F(BuildMenuTest, TheBowlIsOffUntilBoughtAndFillsWhileThePlayerIsAway) {
   Furnish({1011, 1131});
   play.Tap("Btn_TreasureBowl");
   play.Absent("JubaopengPanel");
+  // Empty, its board names it rather than reading nought over no time at all.
+  EXPECT_EQ(play.TextOf("Text_JuBaoPeng"), FixedText("JubaopengPanel.Title"));
+  play.Absent("Text_JuBaoPengTime");
 
   play.Away(10 * 60);
   Enter();
   const int gathered = 10 * (Facility(1011).GetGuaJiGet() + Facility(1131).GetGuaJiGet());
   const int before = DataManager().GetPropertyNum(kCopper);
   EXPECT_EQ(play.TextOf("Text_JuBaoPeng"), std::to_string(gathered));
+  play.Expect("Text_JuBaoPengTime");
   play.Tap("Btn_TreasureBowl");
   play.Tap("JubaopengPanel/Btn_Get");
   play.Expect("RewardDetailPanel");
   EXPECT_EQ(DataManager().GetPropertyNum(kCopper), before + gathered);
-  EXPECT_EQ(play.TextOf("Text_JuBaoPeng"), "0");
+  EXPECT_EQ(play.TextOf("Text_JuBaoPeng"), FixedText("JubaopengPanel.Title"));
 
   play.Away(0);
   Enter();

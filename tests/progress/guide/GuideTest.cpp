@@ -114,6 +114,13 @@ TEST_F(GuideTest, TheHandPointsAtEachButtonInTurnAndNeverAtATalk) {
   EXPECT_EQ(GuideSystem::Instance().HandTarget(), play.Find("Ept_Building:1/Btn_Building:1"));
   Do("tap Ept_Building/Btn_Building");
   EXPECT_EQ(Pointed(), "Btn_Buy");
+  // It points from below, clear of the price above the button, all the way through its bob.
+  for (int look = 0; look < 6; ++look) {
+    play.Wait(0.15);
+    const Rect hand = play.Require("Trans_Hand/Img_Hand").WorldRect();
+    EXPECT_FALSE(Overlap(hand, play.Require("BuildingDetailPanel/Text_BuildingCondition").WorldRect()));
+    EXPECT_LT(hand.max.y, play.Require("BuildingDetailPanel/Btn_Buy").WorldRect().Centre().y);
+  }
   Do("tap BuildingDetailPanel/Btn_Buy");
   ReadTalk(GuideTriggers::kBuyManual);
   EXPECT_EQ(Pointed(), "Btn_BuildingMenu");

@@ -97,10 +97,14 @@ void Ept_GuideHand::Place() {
   Img_Ring.SetSize(
       {std::max(size.x + 2 * kRingMargin, kSmallestRing), std::max(size.y + 2 * kRingMargin, kSmallestRing)});
   Img_Ring.SetWorldPosition(rect.Centre());
-  // The hand comes from the middle of the screen, so it stays on it and off the target's own words.
-  const bool fromAbove = rect.Centre().y < Stage::Current().Root().WorldRect().Centre().y;
+  // The hand points up from below wherever the screen has room for it there, so that it stays off the words
+  // above a button, such as a price; by the screen's foot it points down from above.
+  const float reach = 2 * Img_Hand.WorldRect().Size().y;
+  const bool fromAbove = rect.min.y - reach < Stage::Current().Root().WorldRect().min.y;
   if (fromAbove != fromAbove_) Turn(fromAbove);
-  Trans_Hand.SetWorldPosition(rect.Centre());
+  // The finger touches the target off its middle, on the side that the hand comes from, to leave its words
+  // clear.
+  Trans_Hand.SetWorldPosition(rect.Centre() + Vec2{0, (fromAbove ? size.y : -size.y) * 0.4f});
 }
 
 }  // namespace wuguan
