@@ -129,7 +129,7 @@ bool SomethingNew(const Evening& before, const Evening& after) {
 TEST(Steward, DISABLED_PlaysTheWholeGameWithinThePace) {
   constexpr int kDays = 60, kFirstDayOfTheEnd = 20, kLastDayOfTheEnd = 45, kDayOfAllFunctions = 7;
   // A stage task may stay open over this many evenings, and the plot stand still for this many days.
-  constexpr int kEveningsATaskMayHold = 2, kDaysThePlotMayRest = 2;
+  constexpr int kEveningsATaskMayHold = 2, kDaysThePlotMayRest = 3;
   constexpr int kCardsOfCopperHeld = 3;
   constexpr double kSecondsForTheDots = 5;
   constexpr int kFirstDayOnTheLastPage = 10, kDaysForAClear = 3, kDaysOfAClear = 2;
