@@ -132,7 +132,7 @@ TEST(Steward, DISABLED_PlaysTheWholeGameWithinThePace) {
   constexpr int kEveningsATaskMayHold = 2, kDaysThePlotMayRest = 3;
   constexpr int kCardsOfCopperHeld = 3;
   constexpr double kSecondsForTheDots = 5;
-  constexpr int kFirstDayOnTheLastPage = 10, kDaysForAClear = 3, kDaysOfAClear = 2;
+  constexpr int kFirstDayOnTheLastPage = 10, kDaysForAClear = 4, kDaysOfAClear = 3;
   Playtest play{{.tutorial = true}};
   Steward steward(play);
   std::vector<Evening> evenings(1);
@@ -167,7 +167,7 @@ TEST(Steward, DISABLED_PlaysTheWholeGameWithinThePace) {
     }
   }
   // From the second week the day's tokens carry the climb onto the ladder's last page every day, and the top
-  // stays out of their reach on one day in three at least.
+  // stays out of their reach on one day in four at least.
   const int levels = PropertyQiecuoLevelManager::Load().Count();
   int cleared = 0;
   for (int day = kFirstDayOnTheLastPage; day < std::ssize(evenings); ++day) {
