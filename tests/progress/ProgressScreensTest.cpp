@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "frame/data/DataManager.h"
+#include "frame/kit/TimerSystem.h"
+#include "frame/ui/Tools.h"
 #include "persistence/SaveSystem.h"
 #include "playtest/Script.h"
 #include "progress/pass/ZhanLing.h"
 #include "progress/tasks/HallStage.h"
 #include "progress/tasks/TaskSystem.h"
 #include "support/SavedGame.h"
+#include "tables/shop/PropertyZhanLingLevel.h"
 #include "tables/tasks/PropertyGuideTask.h"
 
 namespace wuguan {
@@ -107,6 +110,40 @@ TEST_F(ProgressScreensTest, ThePassPaysOnBothTracksUntilTheSeasonEnds) {
   EXPECT_EQ(DataManager().GetPropertyNum(second.AddPropertyID2()), 1);
   Restart();
   Run("wait 1.5\nabsent RewardDetailPanel");
+}
+
+std::string DaysAgo(double days) {
+  return std::to_string(static_cast<long long>(TimerSystem::GetTime() - days * kDay));
+}
+
+// The midnight reset ends the season while a screen is open: the popup waits until the hall shows again.
+TEST_F(ProgressScreensTest, ASeasonThatEndsDuringPlayHandsOverOnceTheHallShows) {
+  Start(1200);
+  DataManager().AddProperty(PropertyPropertyType::ZhanLingJiFen,
+                            PropertyZhanLingLevelManager::Load().At(0)->GetJiFen());
+  TaskSave save = SaveSystem().LoadTask();
+  save.ZhanLingStartTime = DaysAgo(TaskSave::kSeasonDays);
+  SaveSystem().SaveTask(save);
+  Run("tap Btn_Setting");
+  SaveSystem().EveryDayRefresh();
+  Run("wait 3\nabsent RewardDetailPanel\nexpect SettingPanel");
+  Tools::CloseAllPanel();
+  Run("wait 1.5\nexpect RewardDetailPanel/Text_Why\ntap Btn_Take\nwait 3\nabsent RewardDetailPanel");
+}
+
+// However the clock has moved, the days left lie between none and a season's length.
+TEST_F(ProgressScreensTest, TheDaysLeftOfASeasonNeverExceedItsLength) {
+  Start();
+  const std::pair<double, int> cases[] = {{-TaskSave::kSeasonDays, TaskSave::kSeasonDays},
+                                          {0, TaskSave::kSeasonDays},
+                                          {5, TaskSave::kSeasonDays - 5},
+                                          {TaskSave::kSeasonDays + 6, 0}};
+  for (const auto& [age, left] : cases) {
+    TaskSave save = SaveSystem().LoadTask();
+    save.ZhanLingStartTime = DaysAgo(age);
+    SaveSystem().SaveTask(save);
+    EXPECT_EQ(ZhanLing::DaysLeft(), left) << "a season begun " << age << " days ago";
+  }
 }
 
 TEST_F(ProgressScreensTest, AToDoLineLeadsToItsMatterAndGoesWhenThatIsSettled) {

@@ -8,6 +8,8 @@
 #include "combat/skills/SkillRoulette.h"
 #include "disciples/master/ZhangMenSystem.h"
 #include "frame/data/DataManager.h"
+#include "frame/ui/PanelKit.h"
+#include "frame/ui/Tools.h"
 #include "playtest/DotAudit.h"
 #include "playtest/Playtest.h"
 #include "progress/reddots/RedPointConditions.h"
@@ -48,6 +50,8 @@ TEST_F(RedPointsTest, EveryKindIsAConditionOfTheTree) {
 }
 
 TEST_F(RedPointsTest, TheDrawDotsFollowTheYuanBaoAndOnlyOneIsListed) {
+  const int shopLevel = PanelKit::LevelOf(GameFunction::InsightShop);
+  DataManager().AddReputation(PropertyHonorLevelManager::Load().At(shopLevel - 1)->GetHonor());
   for (const auto& [owned, lit] : {std::pair{19, 0}, {20, 1}, {180, 2}}) {
     const DataManager data;
     data.AddProperty(PropertyPropertyType::YuanBao,
@@ -88,6 +92,9 @@ void GivePieces(int id, int count, int stars = 0) {
 void ReachReputationLevel(int level) {
   Give(WuGuanShengWang, PropertyHonorLevelManager::Load().At(level - 1)->GetHonor());
 }
+
+// Enough reputation for the function, no more.
+void Unlock(GameFunction function) { ReachReputationLevel(PanelKit::LevelOf(function)); }
 
 // In the school that a new hall starts with.
 void InvestTalentPoints(int totalLevel, int talentsLearnt) {
@@ -130,12 +137,14 @@ TEST(RedPointConditionsTest, ADotLightsOnlyWhenItsActionWouldGoThrough) {
        false},
       {"materials and room in the bag", Detail::EquipmentCast,
        [] {
+         Unlock(GameFunction::ForgeMountain);
          GiveSwordMaterials();
          return "";
        },
        true},
       {"materials, but the bag is full with what is queued", Detail::EquipmentCast,
        [] {
+         Unlock(GameFunction::ForgeMountain);
          GivePieces(1116, SaveSystem().LoadMine().CompoundCapacity - 1);
          GiveSwordMaterials();
          GiveSwordMaterials();
@@ -145,22 +154,30 @@ TEST(RedPointConditionsTest, ADotLightsOnlyWhenItsActionWouldGoThrough) {
        false},
       {"three equal pieces below the top star", Detail::EquipmentCompound,
        [] {
+         Unlock(GameFunction::ForgeMountain);
          GivePieces(kSword, 3, 4);
          return "";
        },
        true},
       {"three equal pieces at the top star", Detail::EquipmentCompound,
        [] {
+         Unlock(GameFunction::ForgeMountain);
          GivePieces(kSword, 3, 5);
          return "";
        },
        false},
       {"points for the next total level", Detail::ZhangMenTalentPoint,
        [] {
-         ReachReputationLevel(2);
+         Unlock(GameFunction::ZhangMen);
          return "";
        },
        true},
+      {"points before the hall master's screen opens", Detail::ZhangMenTalentPoint,
+       [] {
+         ReachReputationLevel(PanelKit::LevelOf(GameFunction::ZhangMen) - 1);
+         return "";
+       },
+       false},
       {"points left at the top total level, for a talent", Detail::ZhangMenTalentPoint,
        [] {
          ReachReputationLevel(10);  // 180 points
@@ -170,21 +187,26 @@ TEST(RedPointConditionsTest, ADotLightsOnlyWhenItsActionWouldGoThrough) {
        true},
       {"points fewer than the cheapest talent and the next total level", Detail::ZhangMenTalentPoint,
        [] {
-         ReachReputationLevel(2);   // 20 points
-         InvestTalentPoints(1, 2);  // 10 and twice 4 of them
-         EXPECT_EQ(ZhangMenSystem().GetRemindedTalentPoint(), 2);
+         Unlock(GameFunction::ZhangMen);  // 60 points
+         InvestTalentPoints(2, 6);        // 35 and six times 4 of them
+         EXPECT_EQ(ZhangMenSystem().GetRemindedTalentPoint(), 1);
          return "";
        },
        false},
       {"a token and a full formation", Detail::DailyChallenge,
        [] {
+         Unlock(GameFunction::DailyChallenge);
          Give(QieCuoLing, 1);
-         AddTestDisciple({.embattled = true});
+         const int places = PropertyHonorLevelManager::Load()
+                                .At(PanelKit::LevelOf(GameFunction::DailyChallenge) - 1)
+                                ->GetZhenPosition();
+         for (int place = 0; place < places; ++place) AddTestDisciple({.embattled = true});
          return "";
        },
        true},
       {"a token, but nobody in the formation", Detail::DailyChallenge,
        [] {
+         Unlock(GameFunction::DailyChallenge);
          Give(QieCuoLing, 1);
          AddTestDisciple();
          return "";
@@ -229,7 +251,7 @@ TEST(RedPointConditionsTest, AWageIsDueOnlyWhenTheCopperIsThere) {
 TEST_F(RedPointsTest, TheOreShedAnEndedReadingAndACastPieceLightTheirDotsAsTheGameRuns) {
   DiscipleSystem::Instance().EnterHall();
   Disciple& reader = AddTestDisciple();
-  Give(WuGuanShengWang, 0);
+  Unlock(GameFunction::ForgeMountain);
   DataManager().AddProperty("4001", 1);
   ASSERT_TRUE(ZhenyiQueue(reader).Add("4001"));
   SaveSystem().ResetHangUpMine();
@@ -254,6 +276,7 @@ TEST_F(RedPointsTest, TheOreShedAnEndedReadingAndACastPieceLightTheirDotsAsTheGa
 }
 
 TEST_F(RedPointsTest, TheAuditNamesADotThatLiesEitherWay) {
+  Unlock(GameFunction::InsightShop);
   DiscipleSystem::Instance().EnterHall();
   const std::string id = AddTestDisciple().ID();
   Give(DiZiJingYan, 100000);
@@ -273,6 +296,48 @@ TEST_F(RedPointsTest, TheAuditNamesADotThatLiesEitherWay) {
 
   RefreshEveryDot();
   EXPECT_TRUE(AuditDots().empty());
+}
+
+// The free tokens of the letters, the ladder and the insight shop are there from the first day, but their
+// screens open later: their dots come on with the screens' buttons, and not before.
+TEST(RedPointUnlocksTest, AFreeClaimLightsWithItsScreenAndNotBefore) {
+  struct Claim {
+    Detail dot;
+    GameFunction screen;
+  };
+  const Claim claims[] = {{Detail::LetterFree, GameFunction::Letters},
+                          {Detail::DailyChallengeFree, GameFunction::DailyChallenge},
+                          {Detail::MySteryFree, GameFunction::InsightShop}};
+  Playtest play;
+  play.Enter();
+  play.Wait(1);
+  for (const DotOffence& offence : AuditDots()) ADD_FAILURE() << "a new hall: " << offence.Describe();
+
+  RedPointTreeSystem& dots = RedPointTreeSystem::Instance();
+  const auto reach = [&](int level) {
+    const int honor = PropertyHonorLevelManager::Load().At(level - 1)->GetHonor();
+    DataManager().AddReputation(std::max(0, honor - DataManager().GetReputation()));
+    play.Wait(1);
+    Tools::CloseAllPanel();
+  };
+  // The points are there, the hall master's screen is not: the audit will not take the points' word.
+  reach(PanelKit::LevelOf(GameFunction::ZhangMen) - 1);
+  ASSERT_GT(ZhangMenSystem().GetRemindedTalentPoint(), 0);
+  dots.RedPoint(RedPointTreeType::ZhangMen, RedPointTreeTypeSearch::GetDetail(Detail::ZhangMenTalentPoint));
+  std::vector<std::string> named;
+  for (const DotOffence& offence : AuditDots()) named.push_back(offence.Describe());
+  EXPECT_THAT(named, testing::ElementsAre(testing::HasSubstr("[1,1,1,1] is lit")));
+  dots.ColdPoint(RedPointTreeType::ZhangMen, RedPointTreeTypeSearch::GetDetail(Detail::ZhangMenTalentPoint));
+
+  for (const Claim& claim : claims) {
+    const RedPointPath path = RedPointTreeTypeSearch::GetPath(claim.dot);
+    const int level = PanelKit::LevelOf(claim.screen);
+    reach(level - 1);
+    EXPECT_EQ(dots.GetPoint(path)->Count(), 0) << "one level short of " << level;
+    reach(level);
+    EXPECT_EQ(dots.GetPoint(path)->Count(), 1) << "at level " << level;
+  }
+  for (const DotOffence& offence : AuditDots()) ADD_FAILURE() << offence.Describe();
 }
 
 }  // namespace

@@ -90,7 +90,8 @@ const std::vector<Action>& Actions() {
 
 bool ActionBehind(const RedPointPath& path, const std::string& id) {
   const auto detail = RedPointTreeTypeSearch::DetailAt(path);
-  if (!detail) return false;
+  // Whatever its rule says, a screen that the gate refuses offers nothing.
+  if (!detail || RedPointConditions::Locked(path)) return false;
   const bool ofDisciple = path.front() == static_cast<int>(RedPointTreeType::Disciple);
   Disciple* disciple = ofDisciple ? LiveRoster::FindDisciple(id) : nullptr;
   for (const Action& action : Actions()) {

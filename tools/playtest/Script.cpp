@@ -71,7 +71,9 @@ void Record(Playtest&, Words& words) {
 }
 
 // Fails, naming them, when red dots lie.
-void Dots(Playtest&, Words&) {
+void Dots(Playtest& play, Words&) {
+  // Before the hall is up no widget has asked for its dots, so every dot would be named.
+  if (!play.Find("UIMainPanel")) throw std::runtime_error("the hall is not showing; enter first");
   const std::vector<DotOffence> offences = AuditDots();
   for (const DotOffence& offence : offences) fmt::print("{}\n", offence.Describe());
   if (!offences.empty()) throw std::runtime_error(fmt::format("{} red dots lie", offences.size()));

@@ -90,8 +90,11 @@ PropertyZhanLingLevelManager::Progress ZhanLing::Progress() {
   return PropertyZhanLingLevelManager::Load().GetLevel(PassPoints());
 }
 
+// A clock set back puts the start in the future until the next reset begins a season: never more days
+// than a season has.
 int ZhanLing::DaysLeft() {
-  return TaskSave::kSeasonDays - TimerSystem::DayOffset(SaveSystem().LoadTask().ZhanLingStartTime);
+  const int age = TimerSystem::DayOffset(SaveSystem().LoadTask().ZhanLingStartTime);
+  return std::clamp(TaskSave::kSeasonDays - age, 0, TaskSave::kSeasonDays);
 }
 
 bool ZhanLing::BuyLevel() {

@@ -14,6 +14,7 @@
 #include "frame/data/DataManager.h"
 #include "frame/data/GameQueries.h"
 #include "frame/kit/TimerSystem.h"
+#include "frame/ui/PanelKit.h"
 #include "hall/facilities/FacilityShop.h"
 #include "hall/rangers/RangerSystem.h"
 #include "persistence/SaveSystem.h"
@@ -188,8 +189,10 @@ bool DigLeft() {
   });
 }
 
+// A vat that is not furnished yet brews nothing.
 bool CanBrew(int vat) {
-  return SaveSystem().LoadOthers().MakeWineTime(vat + 1).empty() &&
+  return ExcelSystem::GetValidSheshi(PropertySheShi::kZuShiCi, vat + 1) &&
+         SaveSystem().LoadOthers().MakeWineTime(vat + 1).empty() &&
          any_of(PropertyWineManager::Load().Rows(),
                 [](const PropertyWine& wine) { return all_of(wine.Materials(), Owns); });
 }
@@ -308,11 +311,29 @@ const Condition kConditions[] = {
     {Detail::BuyRanger, CanHire},
 };
 
+// The roots whose every dot leads into one screen behind a function unlock. The function's button comes on
+// with the unlock, and its dot with it.
+constexpr std::pair<RedPointTreeType, GameFunction> kGates[] = {
+    {RedPointTreeType::ZhanLing, GameFunction::ZhanLing},
+    {RedPointTreeType::ZhangMen, GameFunction::ZhangMen},
+    {RedPointTreeType::Letter, GameFunction::Letters},
+    {RedPointTreeType::DailyChallenge, GameFunction::DailyChallenge},
+    {RedPointTreeType::CastSwordMountain, GameFunction::ForgeMountain},
+    {RedPointTreeType::Mystery, GameFunction::InsightShop},
+};
+
 }  // namespace
+
+bool RedPointConditions::Locked(const RedPointPath& path) {
+  if (path.empty()) return false;
+  const auto gate =
+      std::ranges::find(kGates, path.front(), [](const auto& gate) { return static_cast<int>(gate.first); });
+  return gate != std::end(kGates) && !PanelKit::Unlocked(gate->second);
+}
 
 bool RedPointConditions::GetRefresh(const RedPointPath& path, const std::string& id) {
   const auto detail = RedPointTreeTypeSearch::DetailAt(path);
-  if (!detail) return false;
+  if (!detail || Locked(path)) return false;
   for (const Condition& condition : kConditions) {
     const int nth = static_cast<int>(*detail) - static_cast<int>(condition.first);
     if (nth >= 0 && nth < condition.count) return condition.test(nth, id);

@@ -13,6 +13,8 @@ class RedPointConditions {
 
   // False for a path without a condition, and for an id that names no disciple or ranger.
   static bool GetRefresh(const RedPointPath& path, const std::string& id = {});
+  // The dot leads into a screen whose function is not unlocked yet: nothing there can be done.
+  static bool Locked(const RedPointPath& path);
 };
 
 }  // namespace wuguan

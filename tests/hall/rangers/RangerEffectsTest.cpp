@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/Stage.h"
+#include "frame/data/DataManager.h"
+#include "frame/ui/PanelKit.h"
 #include "hall/drops/DropSystem.h"
 #include "hall/rangers/RangerDetailPanel.h"
 #include "hall/scene/GestureSystem.h"
@@ -9,6 +11,7 @@
 #include "support/TestRanger.h"
 #include "support/TestRun.h"
 #include "tables/facilities/PropertyKungfu.h"
+#include "tables/reputation/PropertyHonorLevel.h"
 
 namespace wuguan {
 namespace {
@@ -111,6 +114,10 @@ INSTANTIATE_TEST_SUITE_P(Each, RangerEffects, testing::Combine(testing::ValuesIn
 TEST(RangersInTheHall, TheDigGameIsOfferedOnlyWhileTheMinerWorks) {
   Playtest play;
   play.Enter();
+  // The forge's reputation, without the welcome that its unlock would bring.
+  const int forgeLevel = PanelKit::LevelOf(GameFunction::ForgeMountain);
+  DataManager().AddProperty(PropertyPropertyType::WuGuanShengWang,
+                            PropertyHonorLevelManager::Load().At(forgeLevel - 1)->GetHonor());
   GestureSystem::Instance().CouldGoCast = true;
   GestureSystem::Instance().PanelMove(kAreaForge, 0);
   play.Wait(1);

@@ -7,7 +7,9 @@
 #include "hall/facilities/BuildSystem.h"
 #include "hall/scene/GestureSystem.h"
 #include "hall/temple/MakeWinePanel.h"
+#include "playtest/DotAudit.h"
 #include "playtest/Script.h"
+#include "progress/reddots/RedPointConditions.h"
 #include "support/SavedGame.h"
 #include "support/ScreenSample.h"
 #include "support/TestDisciple.h"
@@ -19,6 +21,7 @@ namespace wuguan {
 namespace {
 
 using enum PropertyPropertyType;
+using Detail = RedPointTreeDetailType;
 
 void FurnishTemple(Playtest& play) {
   DataManager().AddReputation(3000);
@@ -67,6 +70,10 @@ TEST(TempleJourney, AnIdleVatShowsADotWhileAWineCanBeBrewed) {
     absent PatriarchTemplePanel/Position1/Img_RedPoint
     expect PatriarchTemplePanel/Position2/Img_RedPoint
   )");
+  // The third and fourth vats are not furnished yet: the wine cannot go there.
+  for (const Detail vat : {Detail::MakeWine3, Detail::MakeWine4})
+    EXPECT_FALSE(RedPointConditions::GetRefresh(RedPointTreeTypeSearch::GetPath(vat)));
+  for (const DotOffence& offence : AuditDots()) ADD_FAILURE() << offence.Describe();
 }
 
 TEST(TempleJourney, CropsBecomeWineWithWhichThreeDisciplesPray) {

@@ -1,5 +1,7 @@
 #include "frame/shell/main/UIMainPanel.h"
 
+#include <utility>
+
 #include "disciples/master/ZhangMenPanel.h"
 #include "disciples/screens/StoriesAndThingsPanel.h"
 #include "engine/system/Seam.h"
@@ -62,7 +64,23 @@ void UIMainPanel::Init() {
       Life(), [this] { HandOverSeasonLeftovers(); }, kLeftoversDelaySeconds);
 }
 
-void UIMainPanel::HandOverSeasonLeftovers() { ZhanLing::HandOverLeftovers(); }
+// A season that ends at midnight during play waits for the hall to show: its popup does not cover a screen
+// or a battle. The leftovers stay in the save meanwhile.
+void UIMainPanel::HandOverSeasonLeftovers() {
+  if (!PanelOverTheHall()) {
+    leftoversWaiting_ = false;
+    ZhanLing::HandOverLeftovers();
+    return;
+  }
+  if (std::exchange(leftoversWaiting_, true)) return;
+  TimerSystem::Intance().AddTimeTask(
+      Life(),
+      [this] {
+        leftoversWaiting_ = false;
+        HandOverSeasonLeftovers();
+      },
+      kLeftoversDelaySeconds);
+}
 
 void UIMainPanel::ButtonAddListener() {
   // The hub opens on its conversion page, where the day's trainees wait.

@@ -53,6 +53,8 @@ class UIMainPanel : public UIElement, public IMainScreen, public IMainScreenStri
   Node guestStrip_ = Find("SpecialGuest");
   Node eventStrip_ = Find("WuGuanEvent");
   ToDoList& toDoList_ = Find("ToDoList").Bind<ToDoList>();
+  // A handover is waiting for the screens over the hall to close.
+  bool leftoversWaiting_ = false;
 
   Icons guestIcons_;
   Icons eventIcons_;
