@@ -194,10 +194,17 @@ void LateSaveEveryScreen(benchmark::State& state) {
     const double settling = Stage::kQuietBeforeRelease + kClosing;
     play.Wait(settling);
     state.counters["in_hall_mb"] = ResidentMegabytes();
+    const std::set<std::string> inHall = OpenPanels();
     int opened = 0;
     for (auto _ : state) {
       for (const std::string& name : std::views::keys(PanelDock::AllScreens())) {
         try {
+          // A popup that a screen left behind as it closed, such as a reward's, would cover what the next
+          // one taps.
+          if (OpenPanels() != inHall) {
+            CloseAllBut(inHall);
+            play.Wait(kClosing);
+          }
           OpenDrawAndClose(play, name);
           ++opened;
         } catch (const std::exception& failure) {

@@ -1,0 +1,118 @@
+#include "engine/ui/PaintedPieces.h"
+
+#include <QPainter>
+#include <QSGRendererInterface>
+#include <optional>
+
+namespace wuguan {
+namespace {
+
+// Qt's raster engine hands a drawing of more than about a hundred spans (a row, or the part of a row in one
+// rectangle of the clip) to a pool of threads and waits for them. For pictures of this size, waking the
+// threads costs more than the spans, so a larger drawing is painted in groups of fewer spans, all on this
+// thread.
+constexpr int kSpansInOneGo = 80;
+
+// The rows of the clip's rectangles: the spans of a drawing that covers them.
+int Spans(const QRegion& region) {
+  int spans = 0;
+  for (const QRect& rect : region) spans += rect.height();
+  return spans;
+}
+
+// From a node's coordinates to the window's: the transforms of every node above it.
+QTransform ToWindow(const QSGNode* node) {
+  QTransform toWindow;
+  for (; node; node = node->parent()) {
+    if (node->type() == QSGNode::TransformNodeType)
+      toWindow *= static_cast<const QSGTransformNode*>(node)->matrix().toTransform();
+  }
+  return toWindow;
+}
+
+// What the clipping nodes above `node` let through, in the window's pixels; nothing without them. The
+// software renderer leaves a painted node to keep inside a rectangular clip itself.
+std::optional<QRegion> ClipsAbove(const QSGNode* node) {
+  std::optional<QRegion> clip;
+  for (const QSGNode* above = node->parent(); above; above = above->parent()) {
+    if (above->type() != QSGNode::ClipNodeType) continue;
+    const auto* clipping = static_cast<const QSGClipNode*>(above);
+    const QRegion rect(ToWindow(clipping).mapRect(clipping->clipRect()).toAlignedRect());
+    clip = clip ? *clip & rect : rect;
+  }
+  return clip;
+}
+
+}  // namespace
+
+void PaintedPieces::Update(std::vector<Piece> pieces, const QRectF& bounds) {
+  if (pieces == pieces_ && bounds == bounds_) return;
+  pieces_ = std::move(pieces);
+  bounds_ = bounds;
+  markDirty(DirtyMaterial);
+}
+
+void PaintedPieces::render(const RenderState* state) {
+  auto* painter = static_cast<QPainter*>(
+      window_.rendererInterface()->getResource(&window_, QSGRendererInterface::PainterResource));
+  if (!painter) return;
+  // The clip is in the painter's own coordinates, so it goes before any transform.
+  painter->resetTransform();
+  std::optional<QRegion> clip = ClipsAbove(this);
+  if (const QRegion* given = state->clipRegion(); given && !given->isEmpty())
+    clip = clip ? *clip & *given : *given;
+  if (clip) painter->setClipRegion(*clip, Qt::ReplaceClip);
+  // As the renderer draws any other picture.
+  painter->setRenderHint(QPainter::SmoothPixmapTransform);
+  painter->setRenderHint(QPainter::Antialiasing, false);
+  const QTransform toScreen = matrix()->toTransform();
+  const qreal opacity = inheritedOpacity();
+  const auto draw = [&](const Piece& piece) {
+    if (piece.source.isEmpty()) {
+      painter->drawImage(piece.box, *piece.picture);
+    } else {
+      painter->drawImage(piece.box, *piece.picture, piece.source);
+    }
+  };
+  const auto clipTo = [&](const QRegion& region) {
+    painter->resetTransform();
+    painter->setClipRegion(region, Qt::ReplaceClip);
+  };
+  for (const Piece& piece : pieces_) {
+    const QTransform toPixels = piece.toItem * toScreen;
+    const QRect area = toPixels.mapRect(piece.box).toAlignedRect();
+    painter->setOpacity(opacity * piece.opacity);
+    const QRegion shown = clip ? *clip & area : QRegion(area);
+    if (Spans(shown) <= kSpansInOneGo) {
+      painter->setTransform(toPixels);
+      draw(piece);
+      continue;
+    }
+    QRegion group;
+    int spans = 0;
+    const auto paintGroup = [&] {
+      clipTo(group);
+      painter->setTransform(toPixels);
+      draw(piece);
+      group = {};
+      spans = 0;
+    };
+    for (const QRect& rect : shown) {
+      for (int top = rect.top(); top <= rect.bottom(); top += kSpansInOneGo) {
+        const QRect part(rect.left(), top, rect.width(), std::min(kSpansInOneGo, rect.bottom() + 1 - top));
+        if (spans + part.height() > kSpansInOneGo) paintGroup();
+        group += part;
+        spans += part.height();
+      }
+    }
+    if (spans > 0) paintGroup();
+    if (clip) {
+      clipTo(*clip);
+    } else {
+      painter->resetTransform();
+      painter->setClipping(false);
+    }
+  }
+}
+
+}  // namespace wuguan
