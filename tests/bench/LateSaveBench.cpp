@@ -9,6 +9,7 @@
 #include "LateSave.h"
 #include "engine/system/Platform.h"
 #include "frame/ui/PanelDock.h"
+#include "frame/ui/rewards/RewardDetailPanel.h"
 #include "hall/drops/DropSystem.h"
 #include "hall/visitors/InteractiveGamePanels.h"
 #include "support/BusyHall.h"
@@ -81,6 +82,15 @@ void LateSaveFirstFrame(benchmark::State& state) {
 BENCHMARK(LateSaveFirstFrame)->Iterations(5)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 constexpr double kClosing = 1;
+
+// A reward's popup, which entering the late save or closing a screen may leave open, covers what the next
+// screen's sample taps.
+void CloseRewardPopup(Playtest& play) {
+  const std::string popup(TypeName<RewardDetailPanel>());
+  if (!OpenPanels().contains(popup)) return;
+  PanelDock::ClosePanel(popup);
+  play.Wait(kClosing);
+}
 
 // A visitor's game, for the visitor of that game; the samples tap the first visitor, which in the late save
 // may already be waiting with a game of its own.
@@ -194,17 +204,11 @@ void LateSaveEveryScreen(benchmark::State& state) {
     const double settling = Stage::kQuietBeforeRelease + kClosing;
     play.Wait(settling);
     state.counters["in_hall_mb"] = ResidentMegabytes();
-    const std::set<std::string> inHall = OpenPanels();
     int opened = 0;
     for (auto _ : state) {
       for (const std::string& name : std::views::keys(PanelDock::AllScreens())) {
         try {
-          // A popup that a screen left behind as it closed, such as a reward's, would cover what the next
-          // one taps.
-          if (OpenPanels() != inHall) {
-            CloseAllBut(inHall);
-            play.Wait(kClosing);
-          }
+          CloseRewardPopup(play);
           OpenDrawAndClose(play, name);
           ++opened;
         } catch (const std::exception& failure) {
