@@ -8,10 +8,11 @@ namespace wuguan {
 namespace {
 
 // Qt's raster engine hands a drawing of more than about a hundred spans (a row, or the part of a row in one
-// rectangle of the clip) to a pool of threads and waits for them. For pictures of this size, waking the
-// threads costs more than the spans, so a larger drawing is painted in groups of fewer spans, all on this
-// thread.
+// rectangle of the clip) to a pool of threads and waits for them. Waking the threads costs more than a
+// drawing of a few hundred spans, so one of that size is painted in groups of fewer spans, all on this
+// thread; a larger one is worth the threads.
 constexpr int kSpansInOneGo = 80;
+constexpr int kSpansWorthThreads = 200;
 
 // The rows of the clip's rectangles: the spans of a drawing that covers them.
 int Spans(const QRegion& region) {
@@ -41,6 +42,15 @@ std::optional<QRegion> ClipsAbove(const QSGNode* node) {
     clip = clip ? *clip & rect : rect;
   }
   return clip;
+}
+
+// Whether a piece covers whole pixels of its picture one for one, with no scaling, turning or smoothing.
+bool DrawnAtOwnSize(const PaintedPieces::Piece& piece, const QTransform& toPixels) {
+  constexpr qreal kNear = 1e-6;
+  const QRectF source = piece.source.isEmpty() ? QRectF(piece.picture->rect()) : piece.source;
+  return toPixels.type() <= QTransform::TxTranslate && source == QRectF(source.toRect()) &&
+         std::abs(piece.box.width() - source.width()) < kNear &&
+         std::abs(piece.box.height() - source.height()) < kNear;
 }
 
 }  // namespace
@@ -83,7 +93,23 @@ void PaintedPieces::render(const RenderState* state) {
     const QRect area = toPixels.mapRect(piece.box).toAlignedRect();
     painter->setOpacity(opacity * piece.opacity);
     const QRegion shown = clip ? *clip & area : QRegion(area);
-    if (Spans(shown) <= kSpansInOneGo) {
+    // A piece that lies wholly in a part of the window that stays as it was.
+    if (shown.isEmpty()) continue;
+    if (DrawnAtOwnSize(piece, toPixels)) {
+      // As a backdrop is: straight to the window, a rectangle of the clip at a time, which is a plain copy
+      // where the picture is opaque.
+      const QRect source = piece.source.isEmpty() ? piece.picture->rect() : piece.source.toRect();
+      const QPointF at = toPixels.map(piece.box.topLeft());
+      const QPoint origin(qRound(at.x()), qRound(at.y()));
+      const QRect target(origin, source.size());
+      painter->resetTransform();
+      painter->setClipping(false);
+      for (const QRect& rect : clip ? *clip& target : QRegion(target))
+        painter->drawImage(rect.topLeft(), *piece.picture, rect.translated(source.topLeft() - origin));
+      if (clip) clipTo(*clip);
+      continue;
+    }
+    if (const int spans = Spans(shown); spans <= kSpansInOneGo || spans > kSpansWorthThreads) {
       painter->setTransform(toPixels);
       draw(piece);
       continue;
