@@ -165,6 +165,7 @@ void LateSaveScreenOpenings(benchmark::State& state) {
         Playtest play(LateSave::Get().Copy(scratch));
         play.Enter();
         play.Wait(kClosing);
+        CloseRewardPopup(play);
         const double firstTime = OpenDrawAndClose(play, name);
         double laterTime = 0;
         for (int again = 0; again < kLaterOpenings; ++again) {
