@@ -53,13 +53,35 @@ bool DrawnAtOwnSize(const PaintedPieces::Piece& piece, const QTransform& toPixel
          std::abs(piece.box.height() - source.height()) < kNear;
 }
 
+bool Whole(qreal length) { return std::abs(length - std::round(length)) < 1e-6; }
+
+QSize SourceSize(const PaintedPieces::Piece& piece) {
+  return piece.source.isEmpty() ? piece.picture->size() : piece.source.size().toSize();
+}
+
+bool IntegerSource(const PaintedPieces::Piece& piece) {
+  return piece.source.isEmpty() || piece.source == QRectF(piece.source.toRect());
+}
+
 }  // namespace
 
 void PaintedPieces::Update(std::vector<Piece> pieces, const QRectF& bounds) {
   if (pieces == pieces_ && bounds == bounds_) return;
   pieces_ = std::move(pieces);
+  shrunk_.assign(pieces_.size(), {});
   bounds_ = bounds;
   markDirty(DirtyMaterial);
+}
+
+const QImage* PaintedPieces::ShrunkTo(std::size_t piece, const QSize& size) {
+  Shrunk& shrunk = shrunk_[piece];
+  if (shrunk.size != size) {
+    const Piece& from = pieces_[piece];
+    const QImage whole = from.source.isEmpty() ? *from.picture : from.picture->copy(from.source.toRect());
+    shrunk = {size, std::make_shared<const QImage>(
+                        whole.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation))};
+  }
+  return shrunk.picture.get();
 }
 
 void PaintedPieces::render(const RenderState* state) {
@@ -106,6 +128,19 @@ void PaintedPieces::render(const RenderState* state) {
       painter->setClipping(false);
       for (const QRect& rect : clip ? *clip& target : QRegion(target))
         painter->drawImage(rect.topLeft(), *piece.picture, rect.translated(source.topLeft() - origin));
+      if (clip) clipTo(*clip);
+      continue;
+    }
+    if (const QRectF mapped = toPixels.mapRect(piece.box);
+        toPixels.type() <= QTransform::TxScale && toPixels.m11() > 0 && toPixels.m22() > 0 &&
+        IntegerSource(piece) && Whole(mapped.width()) && Whole(mapped.height()) &&
+        mapped.width() < SourceSize(piece).width() && mapped.height() < SourceSize(piece).height()) {
+      const QRect onScreen(QPoint(qRound(mapped.x()), qRound(mapped.y())), mapped.size().toSize());
+      const QImage* picture = ShrunkTo(static_cast<std::size_t>(&piece - pieces_.data()), onScreen.size());
+      painter->resetTransform();
+      painter->setClipping(false);
+      for (const QRect& rect : clip ? *clip& onScreen : QRegion(onScreen))
+        painter->drawImage(rect.topLeft(), *picture, rect.translated(-onScreen.topLeft()));
       if (clip) clipTo(*clip);
       continue;
     }

@@ -36,7 +36,16 @@ class PaintedPieces : public QSGRenderNode {
 
  private:
   QQuickWindow& window_;
+  // A picture shown smaller than it is, but not turned, is scaled once to the pixels it covers, which keeps
+  // smoothing it off every frame.
+  struct Shrunk {
+    QSize size;
+    std::shared_ptr<const QImage> picture;
+  };
+  const QImage* ShrunkTo(std::size_t piece, const QSize& size);
+
   std::vector<Piece> pieces_;
+  std::vector<Shrunk> shrunk_;
   QRectF bounds_;
 };
 
