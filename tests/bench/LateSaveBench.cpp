@@ -9,6 +9,7 @@
 #include "LateSave.h"
 #include "engine/system/Platform.h"
 #include "frame/ui/PanelDock.h"
+#include "frame/ui/rewards/RewardDetailPanel.h"
 #include "hall/drops/DropSystem.h"
 #include "hall/visitors/InteractiveGamePanels.h"
 #include "support/BusyHall.h"
@@ -81,6 +82,15 @@ void LateSaveFirstFrame(benchmark::State& state) {
 BENCHMARK(LateSaveFirstFrame)->Iterations(5)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 constexpr double kClosing = 1;
+
+// A reward's popup, which entering the late save or closing a screen may leave open, covers what the next
+// screen's sample taps.
+void CloseRewardPopup(Playtest& play) {
+  const std::string popup(TypeName<RewardDetailPanel>());
+  if (!OpenPanels().contains(popup)) return;
+  PanelDock::ClosePanel(popup);
+  play.Wait(kClosing);
+}
 
 // A visitor's game, for the visitor of that game; the samples tap the first visitor, which in the late save
 // may already be waiting with a game of its own.
@@ -155,6 +165,7 @@ void LateSaveScreenOpenings(benchmark::State& state) {
         Playtest play(LateSave::Get().Copy(scratch));
         play.Enter();
         play.Wait(kClosing);
+        CloseRewardPopup(play);
         const double firstTime = OpenDrawAndClose(play, name);
         double laterTime = 0;
         for (int again = 0; again < kLaterOpenings; ++again) {
@@ -198,6 +209,7 @@ void LateSaveEveryScreen(benchmark::State& state) {
     for (auto _ : state) {
       for (const std::string& name : std::views::keys(PanelDock::AllScreens())) {
         try {
+          CloseRewardPopup(play);
           OpenDrawAndClose(play, name);
           ++opened;
         } catch (const std::exception& failure) {

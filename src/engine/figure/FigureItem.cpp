@@ -1,72 +1,16 @@
 #include "engine/figure/FigureItem.h"
 
-#include <QPainter>
 #include <QSGNode>
-#include <QSGRenderNode>
 #include <QSGRendererInterface>
 
 #include "engine/scene/NodeState.h"
 #include "engine/scene/StageWindow.h"
 #include "engine/system/Loop.h"
+#include "engine/ui/PaintedPieces.h"
 #include "engine/ui/SpriteNode.h"
 
 namespace wuguan {
 namespace {
-
-// The whole figure as one node that paints its pieces itself, for the software renderer. That renderer
-// tracks a changed region for every node it draws, at a cost that grows with their number, so a figure is
-// cheaper as one node than as one for each piece.
-class PaintedFigure : public QSGRenderNode {
- public:
-  struct Piece {
-    std::shared_ptr<const QImage> picture;
-    QTransform toItem;
-    QRectF box;
-    qreal opacity = 1;
-
-    bool operator==(const Piece& other) const {
-      return picture == other.picture && toItem == other.toItem && box == other.box &&
-             opacity == other.opacity;
-    }
-  };
-
-  explicit PaintedFigure(QQuickWindow& window) : window_(window) {}
-
-  void Update(std::vector<Piece> pieces, const QRectF& bounds) {
-    // A figure that holds its pose leaves its part of the window as it was.
-    if (pieces == pieces_ && bounds == bounds_) return;
-    pieces_ = std::move(pieces);
-    bounds_ = bounds;
-    markDirty(DirtyMaterial);
-  }
-
-  void render(const RenderState* state) override {
-    auto* painter = static_cast<QPainter*>(
-        window_.rendererInterface()->getResource(&window_, QSGRendererInterface::PainterResource));
-    if (!painter) return;
-    // The clip goes before the transform, in the painter's own coordinates.
-    if (const QRegion* clip = state->clipRegion(); clip && !clip->isEmpty())
-      painter->setClipRegion(*clip, Qt::ReplaceClip);
-    // As the renderer draws any other picture.
-    painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    painter->setRenderHint(QPainter::Antialiasing, false);
-    const QTransform toScreen = matrix()->toTransform();
-    for (const Piece& piece : pieces_) {
-      painter->setTransform(piece.toItem * toScreen);
-      painter->setOpacity(inheritedOpacity() * piece.opacity);
-      painter->drawImage(piece.box, *piece.picture);
-    }
-  }
-
-  StateFlags changedStates() const override { return {}; }
-  RenderingFlags flags() const override { return BoundedRectRendering; }
-  QRectF rect() const override { return bounds_; }
-
- private:
-  QQuickWindow& window_;
-  std::vector<Piece> pieces_;
-  QRectF bounds_;
-};
 
 // One piece in the scene graph.
 struct PieceNode : QSGTransformNode {
@@ -176,15 +120,16 @@ QSGNode* FigureItem::updatePaintNode(QSGNode* root, UpdatePaintNodeData*) {
   if (!shown) return nullptr;
 
   if (painted) {
-    auto* figure = root ? static_cast<PaintedFigure*>(root) : new PaintedFigure(*window());
-    std::vector<PaintedFigure::Piece> pieces;
+    // The whole figure is one node that paints its pieces itself.
+    auto* figure = root ? static_cast<PaintedPieces*>(root) : new PaintedPieces(*window());
+    std::vector<PaintedPieces::Piece> pieces;
     QRectF bounds;
     TextureCache& pictures = StageWindow::Of(*this).textures;
     ForEachPiece([&](const Sprite* sprite, const QTransform& toItem, const QRectF& box, float opacity) {
       auto picture = sprite && opacity > 0 ? pictures.Picture(*sprite, grey_, tint_) : nullptr;
       if (!picture) return;
       bounds |= toItem.mapRect(box);
-      pieces.push_back({std::move(picture), toItem, box, opacity});
+      pieces.push_back({std::move(picture), toItem, box, {}, opacity});
     });
     // A pixel round it for the smoothing of the edges.
     figure->Update(std::move(pieces), bounds.adjusted(-1, -1, 1, 1));

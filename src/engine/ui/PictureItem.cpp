@@ -1,7 +1,11 @@
 #include "engine/ui/PictureItem.h"
 
+#include <QSGRendererInterface>
+
+#include "engine/scene/StageWindow.h"
 #include "engine/system/Log.h"
 #include "engine/system/QtText.h"
+#include "engine/ui/PaintedPieces.h"
 #include "engine/ui/SpriteNode.h"
 
 namespace wuguan {
@@ -40,8 +44,21 @@ QSGNode* PictureItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     box.setSize(QSizeF(sprite_->size.x, sprite_->size.y).scaled(size(), aspect));
     box.moveCenter({width() / 2, height() / 2});
   }
-  auto* node = old ? static_cast<SpriteNode*>(old) : new SpriteNode;
-  node->Show(*this, sprite_, box, grey_, tint_);
+  if (window()->rendererInterface()->graphicsApi() != QSGRendererInterface::Software) {
+    auto* node = old ? static_cast<SpriteNode*>(old) : new SpriteNode;
+    node->Show(*this, sprite_, box, grey_, tint_);
+    return node;
+  }
+  // Without a graphics card the picture paints itself, as a figure does.
+  auto* node = old ? static_cast<PaintedPieces*>(old) : new PaintedPieces(*window());
+  auto picture = StageWindow::Of(*this).textures.Picture(*sprite_, grey_, tint_);
+  std::vector<PaintedPieces::Piece> pieces;
+  if (picture) {
+    for (const SpriteNode::Slice& slice : SpriteNode::Slices(*sprite_, box, picture->size()))
+      pieces.push_back({picture, {}, slice.target, slice.source, 1});
+  }
+  // A pixel round it for the smoothing of the edges.
+  node->Update(std::move(pieces), box.adjusted(-1, -1, 1, 1));
   return node;
 }
 

@@ -3,6 +3,7 @@
 #include <QQuickItem>
 #include <QSGNode>
 #include <memory>
+#include <vector>
 
 #include "engine/ui/Sprite.h"
 
@@ -16,6 +17,13 @@ class SpriteNode : public QSGTransformNode {
  public:
   // Shows the sprite of `item` in `box`, or nothing when it is null.
   void Show(const QQuickItem& item, const Sprite* sprite, const QRectF& box, bool grey, const QColor& tint);
+
+  struct Slice {
+    QRectF target, source;
+  };
+  // Where the pieces of a sprite whose pixels are `pixels` go when it fills `box`: the nine of a nine-slice
+  // sprite that are not empty, or the whole.
+  static std::vector<Slice> Slices(const Sprite& sprite, const QRectF& box, const QSizeF& pixels);
 
  private:
   std::shared_ptr<QSGTexture> texture_;

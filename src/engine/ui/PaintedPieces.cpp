@@ -1,0 +1,179 @@
+#include "engine/ui/PaintedPieces.h"
+
+#include <QPainter>
+#include <QSGRendererInterface>
+#include <optional>
+
+namespace wuguan {
+namespace {
+
+// Qt's raster engine hands a drawing of more than about a hundred spans (a row, or the part of a row in one
+// rectangle of the clip) to a pool of threads and waits for them. Waking the threads costs more than a
+// drawing of a few hundred spans, so one of that size is painted in groups of fewer spans, all on this
+// thread; a larger one is worth the threads.
+constexpr int kSpansInOneGo = 80;
+constexpr int kSpansWorthThreads = 200;
+
+// The rows of the clip's rectangles: the spans of a drawing that covers them.
+int Spans(const QRegion& region) {
+  int spans = 0;
+  for (const QRect& rect : region) spans += rect.height();
+  return spans;
+}
+
+// From a node's coordinates to the window's: the transforms of every node above it.
+QTransform ToWindow(const QSGNode* node) {
+  QTransform toWindow;
+  for (; node; node = node->parent()) {
+    if (node->type() == QSGNode::TransformNodeType)
+      toWindow *= static_cast<const QSGTransformNode*>(node)->matrix().toTransform();
+  }
+  return toWindow;
+}
+
+// What the clipping nodes above `node` let through, in the window's pixels; nothing without them. The
+// software renderer leaves a painted node to keep inside a rectangular clip itself.
+std::optional<QRegion> ClipsAbove(const QSGNode* node) {
+  std::optional<QRegion> clip;
+  for (const QSGNode* above = node->parent(); above; above = above->parent()) {
+    if (above->type() != QSGNode::ClipNodeType) continue;
+    const auto* clipping = static_cast<const QSGClipNode*>(above);
+    const QRegion rect(ToWindow(clipping).mapRect(clipping->clipRect()).toAlignedRect());
+    clip = clip ? *clip & rect : rect;
+  }
+  return clip;
+}
+
+// Whether a piece covers whole pixels of its picture one for one, with no scaling, turning or smoothing.
+bool DrawnAtOwnSize(const PaintedPieces::Piece& piece, const QTransform& toPixels) {
+  constexpr qreal kNear = 1e-6;
+  const QRectF source = piece.source.isEmpty() ? QRectF(piece.picture->rect()) : piece.source;
+  return toPixels.type() <= QTransform::TxTranslate && source == QRectF(source.toRect()) &&
+         std::abs(piece.box.width() - source.width()) < kNear &&
+         std::abs(piece.box.height() - source.height()) < kNear;
+}
+
+bool Whole(qreal length) { return std::abs(length - std::round(length)) < 1e-6; }
+
+QSize SourceSize(const PaintedPieces::Piece& piece) {
+  return piece.source.isEmpty() ? piece.picture->size() : piece.source.size().toSize();
+}
+
+bool IntegerSource(const PaintedPieces::Piece& piece) {
+  return piece.source.isEmpty() || piece.source == QRectF(piece.source.toRect());
+}
+
+}  // namespace
+
+void PaintedPieces::Update(std::vector<Piece> pieces, const QRectF& bounds) {
+  if (pieces == pieces_ && bounds == bounds_) return;
+  pieces_ = std::move(pieces);
+  shrunk_.assign(pieces_.size(), {});
+  bounds_ = bounds;
+  markDirty(DirtyMaterial);
+}
+
+const QImage* PaintedPieces::ShrunkTo(std::size_t piece, const QSize& size) {
+  Shrunk& shrunk = shrunk_[piece];
+  if (shrunk.size != size) {
+    const Piece& from = pieces_[piece];
+    const QImage whole = from.source.isEmpty() ? *from.picture : from.picture->copy(from.source.toRect());
+    shrunk = {size, std::make_shared<const QImage>(
+                        whole.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation))};
+  }
+  return shrunk.picture.get();
+}
+
+void PaintedPieces::render(const RenderState* state) {
+  auto* painter = static_cast<QPainter*>(
+      window_.rendererInterface()->getResource(&window_, QSGRendererInterface::PainterResource));
+  if (!painter) return;
+  // The clip is in the painter's own coordinates, so it goes before any transform.
+  painter->resetTransform();
+  std::optional<QRegion> clip = ClipsAbove(this);
+  if (const QRegion* given = state->clipRegion(); given && !given->isEmpty())
+    clip = clip ? *clip & *given : *given;
+  if (clip) painter->setClipRegion(*clip, Qt::ReplaceClip);
+  // As the renderer draws any other picture.
+  painter->setRenderHint(QPainter::SmoothPixmapTransform);
+  painter->setRenderHint(QPainter::Antialiasing, false);
+  const QTransform toScreen = matrix()->toTransform();
+  const qreal opacity = inheritedOpacity();
+  const auto draw = [&](const Piece& piece) {
+    if (piece.source.isEmpty()) {
+      painter->drawImage(piece.box, *piece.picture);
+    } else {
+      painter->drawImage(piece.box, *piece.picture, piece.source);
+    }
+  };
+  const auto clipTo = [&](const QRegion& region) {
+    painter->resetTransform();
+    painter->setClipRegion(region, Qt::ReplaceClip);
+  };
+  for (const Piece& piece : pieces_) {
+    const QTransform toPixels = piece.toItem * toScreen;
+    const QRect area = toPixels.mapRect(piece.box).toAlignedRect();
+    painter->setOpacity(opacity * piece.opacity);
+    const QRegion shown = clip ? *clip & area : QRegion(area);
+    // A piece that lies wholly in a part of the window that stays as it was.
+    if (shown.isEmpty()) continue;
+    if (DrawnAtOwnSize(piece, toPixels)) {
+      // As a backdrop is: straight to the window, a rectangle of the clip at a time, which is a plain copy
+      // where the picture is opaque.
+      const QRect source = piece.source.isEmpty() ? piece.picture->rect() : piece.source.toRect();
+      const QPointF at = toPixels.map(piece.box.topLeft());
+      const QPoint origin(qRound(at.x()), qRound(at.y()));
+      const QRect target(origin, source.size());
+      painter->resetTransform();
+      painter->setClipping(false);
+      for (const QRect& rect : clip ? *clip& target : QRegion(target))
+        painter->drawImage(rect.topLeft(), *piece.picture, rect.translated(source.topLeft() - origin));
+      if (clip) clipTo(*clip);
+      continue;
+    }
+    if (const QRectF mapped = toPixels.mapRect(piece.box);
+        toPixels.type() <= QTransform::TxScale && toPixels.m11() > 0 && toPixels.m22() > 0 &&
+        IntegerSource(piece) && Whole(mapped.width()) && Whole(mapped.height()) &&
+        mapped.width() < SourceSize(piece).width() && mapped.height() < SourceSize(piece).height()) {
+      const QRect onScreen(QPoint(qRound(mapped.x()), qRound(mapped.y())), mapped.size().toSize());
+      const QImage* picture = ShrunkTo(static_cast<std::size_t>(&piece - pieces_.data()), onScreen.size());
+      painter->resetTransform();
+      painter->setClipping(false);
+      for (const QRect& rect : clip ? *clip& onScreen : QRegion(onScreen))
+        painter->drawImage(rect.topLeft(), *picture, rect.translated(-onScreen.topLeft()));
+      if (clip) clipTo(*clip);
+      continue;
+    }
+    if (const int spans = Spans(shown); spans <= kSpansInOneGo || spans > kSpansWorthThreads) {
+      painter->setTransform(toPixels);
+      draw(piece);
+      continue;
+    }
+    QRegion group;
+    int spans = 0;
+    const auto paintGroup = [&] {
+      clipTo(group);
+      painter->setTransform(toPixels);
+      draw(piece);
+      group = {};
+      spans = 0;
+    };
+    for (const QRect& rect : shown) {
+      for (int top = rect.top(); top <= rect.bottom(); top += kSpansInOneGo) {
+        const QRect part(rect.left(), top, rect.width(), std::min(kSpansInOneGo, rect.bottom() + 1 - top));
+        if (spans + part.height() > kSpansInOneGo) paintGroup();
+        group += part;
+        spans += part.height();
+      }
+    }
+    if (spans > 0) paintGroup();
+    if (clip) {
+      clipTo(*clip);
+    } else {
+      painter->resetTransform();
+      painter->setClipping(false);
+    }
+  }
+}
+
+}  // namespace wuguan

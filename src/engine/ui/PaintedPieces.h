@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QImage>
+#include <QQuickWindow>
+#include <QSGRenderNode>
+#include <memory>
+#include <vector>
+
+namespace wuguan {
+
+// Pictures that one node paints itself under the software renderer: the pieces of a figure, or the slices of
+// a sprite. That renderer tracks a changed region for every node it draws, at a cost that grows with their
+// number, so a figure is cheaper as one node than as one for each piece.
+class PaintedPieces : public QSGRenderNode {
+ public:
+  struct Piece {
+    std::shared_ptr<const QImage> picture;
+    QTransform toItem;
+    QRectF box;
+    // In the picture's pixels; empty for the whole picture.
+    QRectF source;
+    qreal opacity = 1;
+
+    bool operator==(const Piece& other) const = default;
+  };
+
+  explicit PaintedPieces(QQuickWindow& window) : window_(window) {}
+
+  // A node that keeps its pieces and bounds leaves its part of the window as it was.
+  void Update(std::vector<Piece> pieces, const QRectF& bounds);
+
+  void render(const RenderState* state) override;
+  StateFlags changedStates() const override { return {}; }
+  RenderingFlags flags() const override { return BoundedRectRendering; }
+  QRectF rect() const override { return bounds_; }
+
+ private:
+  QQuickWindow& window_;
+  // A picture shown smaller than it is, but not turned, is scaled once to the pixels it covers, which keeps
+  // smoothing it off every frame.
+  struct Shrunk {
+    QSize size;
+    std::shared_ptr<const QImage> picture;
+  };
+  const QImage* ShrunkTo(std::size_t piece, const QSize& size);
+
+  std::vector<Piece> pieces_;
+  std::vector<Shrunk> shrunk_;
+  QRectF bounds_;
+};
+
+}  // namespace wuguan
