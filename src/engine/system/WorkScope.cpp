@@ -9,7 +9,13 @@ namespace {
 thread_local int depth = 0;
 thread_local WorkScope::Closer closer = nullptr;
 thread_local WorkScope::Kind outermost = WorkScope::Kind::Entry;
-thread_local std::vector<std::function<void()>> atClose;
+// Scopes open and close hundreds of times a frame, and the list is seldom used: its flag keeps them off it.
+thread_local bool anyAtClose = false;
+
+std::vector<std::function<void()>>& AtCloseList() {
+  thread_local std::vector<std::function<void()>> list;
+  return list;
+}
 
 }  // namespace
 
@@ -25,8 +31,8 @@ WorkScope::Kind WorkScope::Outermost() { return outermost; }
 // it again.
 WorkScope::~WorkScope() {
   if (depth == 1) {
-    while (!atClose.empty()) {
-      for (const auto& work : std::exchange(atClose, {})) work();
+    while (std::exchange(anyAtClose, false)) {
+      for (const auto& work : std::exchange(AtCloseList(), {})) work();
     }
     if (closer) closer();
   }
@@ -35,7 +41,8 @@ WorkScope::~WorkScope() {
 
 void WorkScope::AtClose(std::function<void()> work) {
   if (depth == 0) return work();
-  atClose.push_back(std::move(work));
+  AtCloseList().push_back(std::move(work));
+  anyAtClose = true;
 }
 
 WorkScope::Closer WorkScope::SetCloser(Closer replacement) { return std::exchange(closer, replacement); }
