@@ -57,6 +57,24 @@ TEST_F(RecordsTest, EachWayOfBuyingHasItsOwnCounterAndOnlyTheFreeOneADot) {
   EXPECT_EQ(after.LetterRefreshFreeRemindTime, before.LetterRefreshFreeRemindTime - 1);
 }
 
+TEST_F(RecordsTest, ALoadAfterASaveGivesWhatTheFileHoldsNotWhatWasSaved) {
+  OthersSave record = saves.LoadOthers();
+  // More digits than the file keeps, and bytes that are not UTF-8.
+  record.AttractGuestRestTime = 1799056800.1234567;
+  record.Farmland1Time = "1\xE6\x9D";
+  saves.SaveOthers(record);
+  OthersSave loaded = saves.LoadOthers();
+  EXPECT_EQ(loaded.AttractGuestRestTime, 1799056800.12346);
+  EXPECT_EQ(loaded.Farmland1Time, "1\uFFFD");
+
+  record.AttractGuestRestTime = 1799056800.5;
+  record.Farmland1Time = "1\uFFFD2";
+  saves.SaveOthers(record);
+  loaded = saves.LoadOthers();
+  EXPECT_EQ(loaded.AttractGuestRestTime, 1799056800.5);
+  EXPECT_EQ(loaded.Farmland1Time, "1\uFFFD2");
+}
+
 TEST_F(RecordsTest, AVatKeepsItsWineWhenOnlyTheTimeChanges) {
   saves.SaveOthersMakeWine(2, "100", "wine");
   saves.SaveOthersMakeWine(2, "", "");

@@ -7,6 +7,7 @@
 #include "combat/insight/ZhenyiQueue.h"
 #include "combat/skills/SkillRoulette.h"
 #include "disciples/master/ZhangMenSystem.h"
+#include "engine/system/WorkScope.h"
 #include "frame/data/DataManager.h"
 #include "frame/ui/PanelKit.h"
 #include "frame/ui/Tools.h"
@@ -61,6 +62,25 @@ TEST_F(RedPointsTest, TheDrawDotsFollowTheYuanBaoAndOnlyOneIsListed) {
   const auto feed = dots.RedUnderTrees();
   EXPECT_EQ(std::ranges::count(feed, "32", &RedPointTree::ExcelID), 1);
   EXPECT_EQ(std::ranges::count(feed, "", &RedPointTree::ExcelID), 0);
+}
+
+TEST_F(RedPointsTest, WithinAPieceOfWorkADotIsDecidedOnceAtItsEndOnTheLastState) {
+  using enum PropertyPropertyType;
+  const DataManager data;
+  data.AddProperty(YuanBao, -data.GetPropertyNum(YuanBao));
+  int decided = 0;
+  Guarded([&] {
+    data.AddProperty(YuanBao, 180);
+    data.AddProperty(YuanBao, -170);
+    data.AddProperty(YuanBao, 10);
+    EXPECT_EQ(Count({9, 1, 2}), 0);
+    WorkScope::AtClose([&] { decided = Count({9, 1, 2}); });
+  });
+  EXPECT_EQ(decided, 1);
+  EXPECT_EQ(Count({9, 1, 2}), 1);
+  // Outside any, at once.
+  data.AddProperty(YuanBao, 160);
+  EXPECT_EQ(Count({9, 1, 2}), 2);
 }
 
 TEST_F(RedPointsTest, ADisciplesDotsComeAndGoWithIt) {

@@ -139,20 +139,36 @@ void Stage::NoteActivity() { window_->lastActivity = Loop::Current().Time(); }
 int Stage::MemoryReleases() const { return window_->memoryReleases; }
 
 void Stage::ReleaseUnusedMemory() {
+  window_->onlyLeftoversWanted = false;
+  WantRelease();
+}
+
+void Stage::ReleaseLeftovers() {
+  if (!window_->releaseWanted) window_->onlyLeftoversWanted = true;
+  WantRelease();
+}
+
+void Stage::WantRelease() {
   window_->releaseWanted = true;
   if (std::exchange(window_->watchingForQuiet, true)) return;
   Loop::Current().OnFixedStep(scope_.Life(), [window = window_.get(), life = scope_.Life()] {
-    if (!window->releaseWanted || window->releasing ||
-        Loop::Current().Time() - window->lastActivity < kQuietBeforeRelease) {
+    const double now = Loop::Current().Time();
+    if (!window->releaseWanted || window->releasing || now - window->lastActivity < kQuietBeforeRelease) {
+      return;
+    }
+    if (window->onlyLeftoversWanted && window->lastRelease &&
+        now - *window->lastRelease < kLeastBetweenLeftoverReleases) {
       return;
     }
     window->releaseWanted = false;
+    window->onlyLeftoversWanted = false;
     window->releasing = true;
     // Nodes are deleted at the end of the frame, and this comes after them.
     Loop::Current().AtFrameEnd([window, life] {
       Loop::Current().AtFrameEnd([window, life] {
         if (!life.Alive()) return;
         window->releasing = false;
+        window->lastRelease = Loop::Current().Time();
         ++window->memoryReleases;
         window->templates.CollectGarbage();
         window->textures.Trim();

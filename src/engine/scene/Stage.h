@@ -76,6 +76,11 @@ class Stage {
   // read back to the system. Never while the player is busy, since what a screen opened next would need
   // must then come back page by page.
   void ReleaseUnusedMemory();
+  // The same for the few elements that a running game lets go of now and then. A busy hall lets some go every
+  // few seconds, and a release costs a couple of its frames, so these wait for the next release, or go once
+  // this long has passed since the last.
+  void ReleaseLeftovers();
+  static constexpr double kLeastBetweenLeftoverReleases = 60;
   // A touch, or a screen that opens or closes: the release waits until the game has been quiet this long.
   static constexpr double kQuietBeforeRelease = 2;
   void NoteActivity();
@@ -84,6 +89,8 @@ class Stage {
   bool SaveScreenshot(const std::filesystem::path& file);
 
  private:
+  void WantRelease();
+
   std::unique_ptr<StageWindow> window_;
   Node scene_;
   Scope scope_;

@@ -28,10 +28,14 @@ class StageWindow : public QQuickWindow {
   int framesDrawn = 0;
   bool releasing = false;
   bool releaseWanted = false;
+  // Whether only the pools' leftovers are waiting, which need not go back more often than every so often.
+  bool onlyLeftoversWanted = false;
   bool watchingForQuiet = false;
   int memoryReleases = 0;
   // When the player last touched or a screen last opened or closed, in the loop's time.
   double lastActivity = 0;
+  // When memory was last given back, in the loop's time.
+  std::optional<double> lastRelease;
 
  protected:
   bool event(QEvent* event) override;

@@ -1,6 +1,7 @@
 #include "engine/system/WorkScope.h"
 
 #include <utility>
+#include <vector>
 
 namespace wuguan {
 namespace {
@@ -8,6 +9,13 @@ namespace {
 thread_local int depth = 0;
 thread_local WorkScope::Closer closer = nullptr;
 thread_local WorkScope::Kind outermost = WorkScope::Kind::Entry;
+// Scopes open and close hundreds of times a frame, and the list is seldom used: its flag keeps them off it.
+thread_local bool anyAtClose = false;
+
+std::vector<std::function<void()>>& AtCloseList() {
+  thread_local std::vector<std::function<void()>> list;
+  return list;
+}
 
 }  // namespace
 
@@ -22,8 +30,19 @@ WorkScope::Kind WorkScope::Outermost() { return outermost; }
 // The closer runs while the scope still counts as open, so that the scopes which it opens itself do not run
 // it again.
 WorkScope::~WorkScope() {
-  if (depth == 1 && closer) closer();
+  if (depth == 1) {
+    while (std::exchange(anyAtClose, false)) {
+      for (const auto& work : std::exchange(AtCloseList(), {})) work();
+    }
+    if (closer) closer();
+  }
   --depth;
+}
+
+void WorkScope::AtClose(std::function<void()> work) {
+  if (depth == 0) return work();
+  AtCloseList().push_back(std::move(work));
+  anyAtClose = true;
 }
 
 WorkScope::Closer WorkScope::SetCloser(Closer replacement) { return std::exchange(closer, replacement); }

@@ -3,6 +3,8 @@
 // or none.
 #pragma once
 
+#include <functional>
+
 namespace wuguan {
 
 class WorkScope {
@@ -28,6 +30,9 @@ class WorkScope {
   // What runs on this thread when its outermost scope closes, or null. It must not raise. Returns the one
   // that it replaces.
   static Closer SetCloser(Closer closer);
+  // Runs `work` once when the outermost scope of this thread closes, before the closer: what the piece of
+  // work asked for many times is then done once. It must not raise. Runs at once when no scope is open.
+  static void AtClose(std::function<void()> work);
 
  private:
   static int& Depth();

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <ranges>
+#include <cstdint>
+#include <cstring>
 
 namespace wuguan {
 namespace {
@@ -19,6 +20,33 @@ constexpr auto kDigitValues = [] {
   }
   return values;
 }();
+
+// How many bytes at the start of both are the same; a save's text is long and changes in few places, so this
+// compares a word at a time.
+std::size_t SameAtStart(std::string_view one, std::string_view other) {
+  const std::size_t shorter = std::min(one.size(), other.size());
+  std::size_t at = 0;
+  for (std::uint64_t left = 0, right = 0; at + sizeof left <= shorter; at += sizeof left) {
+    std::memcpy(&left, one.data() + at, sizeof left);
+    std::memcpy(&right, other.data() + at, sizeof right);
+    if (left != right) break;
+  }
+  while (at < shorter && one[at] == other[at]) ++at;
+  return at;
+}
+
+// The same at the end.
+std::size_t SameAtEnd(std::string_view one, std::string_view other) {
+  const std::size_t shorter = std::min(one.size(), other.size());
+  std::size_t same = 0;
+  for (std::uint64_t left = 0, right = 0; same + sizeof left <= shorter; same += sizeof left) {
+    std::memcpy(&left, one.data() + one.size() - same - sizeof left, sizeof left);
+    std::memcpy(&right, other.data() + other.size() - same - sizeof right, sizeof right);
+    if (left != right) break;
+  }
+  while (same < shorter && one[one.size() - same - 1] == other[other.size() - same - 1]) ++same;
+  return same;
+}
 
 }  // namespace
 
@@ -44,15 +72,13 @@ std::string DataEncrypt::DesEncrypt(std::string_view text, std::string_view earl
   const std::size_t blocks = text.size() / kBlock + 1;
   if (earlierEncoded.size() != (earlier.size() / kBlock + 1) * kBlock * 2) return DesEncrypt(text);
   const std::size_t shorter = std::min(text.size(), earlier.size());
-  const std::size_t first = static_cast<std::size_t>(
-      std::ranges::mismatch(text.substr(0, shorter), earlier.substr(0, shorter)).in1 - text.begin());
+  const std::size_t first = SameAtStart(text, earlier);
   // The last block holds the padding, which a change of length changes.
   std::size_t head = std::min(first, shorter - shorter % kBlock) / kBlock;
   std::size_t tail = blocks;
   if (text.size() == earlier.size()) {
     if (first == text.size()) return std::string(earlierEncoded);
-    const auto last = std::ranges::mismatch(text | std::views::reverse, earlier | std::views::reverse).in1;
-    const std::size_t end = text.size() - static_cast<std::size_t>(last - text.rbegin());
+    const std::size_t end = text.size() - SameAtEnd(text, earlier);
     tail = (end - 1) / kBlock + 1;
     head = first / kBlock;
   }

@@ -61,7 +61,7 @@ void Pools::Trim() {
       destroyed = true;
     }
   }
-  if (destroyed) Stage::Current().ReleaseUnusedMemory();
+  if (destroyed) Stage::Current().ReleaseLeftovers();
 }
 
 void Fill(const std::string& key, std::string_view name, int count) {

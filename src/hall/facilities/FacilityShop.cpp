@@ -34,8 +34,9 @@ bool FacilityShop::Buy(const PropertySheShi& row) {
 
 bool FacilityShop::CanBuy(const PropertySheShi& row) {
   const CopperPrice price = CopperPrice::Of(row);
-  return GetBuildingState(row) == State::NotOwned && HasLastBuilding(row) && price.Unlocked() &&
-         price.Affordable();
+  // The look-up of the facility before it costs the most, so it comes last.
+  return GetBuildingState(row) == State::NotOwned && price.Unlocked() && price.Affordable() &&
+         HasLastBuilding(row);
 }
 
 bool FacilityShop::BuyAfterAdvert(const PropertySheShi& row) {

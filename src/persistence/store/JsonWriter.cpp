@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <stdexcept>
 
@@ -58,6 +59,9 @@ void JsonWriter::Double(double value) {
   if (!std::isfinite(value)) throw std::domain_error("a saved number must be finite");
   BeginValue();
   const std::string digits = fmt::format("{:.15G}", value);
+  double readBack = 0;
+  std::from_chars(digits.data(), digits.data() + digits.size(), readBack);
+  if (readBack != value) exact_ = false;
   json_ += digits;
   if (digits.find_first_of(".E") == std::string::npos) json_ += ".0";
 }
@@ -69,7 +73,12 @@ void JsonWriter::Text(std::string_view utf8) {
     const auto plain = static_cast<std::size_t>(std::ranges::find_if(utf8, NeedsEscape) - utf8.begin());
     json_ += utf8.substr(0, plain);
     utf8.remove_prefix(plain);
-    if (!utf8.empty()) Escape(TakeCharacter(utf8));
+    if (utf8.empty()) break;
+    const std::string_view before = utf8;
+    const char32_t character = TakeCharacter(utf8);
+    // A malformed sequence reads back as U+FFFD, which is itself three bytes of UTF-8.
+    if (character == kReplacementCharacter && !before.starts_with("\xEF\xBF\xBD")) exact_ = false;
+    Escape(character);
   }
   json_ += '"';
 }

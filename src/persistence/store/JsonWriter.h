@@ -23,6 +23,11 @@ class JsonWriter {
   void EndObject() { Close('}'); }
 
   std::string Take() { return std::move(json_); }
+  // Whether reading the JSON back gives every value as it was given: false once a double needed more than
+  // 15 digits or a text was not well-formed UTF-8.
+  bool ReadsBackExactly() const { return exact_; }
+  // For a form whose reading may not give back what it wrote.
+  void NoteInexact() { exact_ = false; }
 
  private:
   void Open(char bracket);
@@ -32,6 +37,7 @@ class JsonWriter {
 
   std::string json_;
   bool commaDue_ = false;
+  bool exact_ = true;
 };
 
 }  // namespace wuguan

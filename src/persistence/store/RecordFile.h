@@ -16,11 +16,7 @@ std::string RecordIdentifier() {
   return std::string(KXSaveGame::kFolder) + "/" + Record::kFile;
 }
 
-template <class Record>
-void SaveRecord(const Record& record) {
-  KXSaveGame::SaveJson(RecordIdentifier<Record>(), ToJson(record));
-}
-
+// The record that a file's JSON was last found or made to hold, so that a load need not parse it again.
 template <class Record>
 struct ParsedRecord {
   std::optional<std::string> json;
@@ -34,6 +30,29 @@ Record ReadRecordJson(std::string_view json) {
   Record record = FromJson<Record>(json);
   CheckStoredRanges(record);
   return record;
+}
+
+template <class Record>
+void SaveRecord(const Record& record) {
+  JsonWriter writer;
+  WriteJson(writer, record);
+  const bool readsBack = writer.ReadsBackExactly();
+  std::string json = writer.Take();
+  KXSaveGame::SaveJson(RecordIdentifier<Record>(), json);
+  // The next load finds what was just saved, as reading it would give it: only when reading gives back every
+  // value unchanged and accepts the file.
+  // A record nests only as deep as its declaration, far less than a reader allows: its length alone is
+  // checked here.
+  if (!readsBack || json.size() > JsonReader::kLongestText) return;
+  try {
+    CheckStoredRanges(record);
+  } catch (const JsonMismatch&) {
+    return;
+  }
+  // Assigned field by field, the copy reuses the room of the one before.
+  auto& last = Runtime::State<ParsedRecord<Record>>();
+  last.json = std::move(json);
+  last.record = record;
 }
 
 // A record without a usable file starts from `makeDefault()`, which is written at once.

@@ -48,6 +48,8 @@ PropertyType JsonForm<PropertyType>::Read(JsonReader json) {
 }
 
 void JsonForm<PropertyEnemy>::Write(JsonWriter& writer, const PropertyEnemy& enemy) {
+  // A cell is written as its list when it has one, and read back encoded afresh.
+  writer.NoteInexact();
   writer.BeginObject();
   for (int column = 0; column < PropertyEnemy::kColumnCount; ++column) {
     writer.Key(EnemyColumns()[column].Name);

@@ -1,9 +1,12 @@
 #include "progress/reddots/RedPointTreeSystem.h"
 
+#include <algorithm>
+
 #include "combat/forge/Casting.h"
 #include "disciples/roster/Disciple.h"
 #include "engine/system/Log.h"
 #include "engine/system/Seam.h"
+#include "engine/system/WorkScope.h"
 #include "frame/kit/ActionSystem.h"
 #include "frame/kit/TimerSystem.h"
 #include "persistence/seams/LiveRoster.h"
@@ -63,8 +66,21 @@ void RedPointTreeSystem::Refresh(const RedPointPath& path, const std::string& id
   } else if (path.front() == static_cast<int>(RedPointTreeType::Disciple)) {
     Enqueue(path, id);
   } else {
-    Evaluate(path, id);
+    EvaluateAtEndOfWork(path, id);
   }
+}
+
+void RedPointTreeSystem::EvaluateAtEndOfWork(const RedPointPath& path, const std::string& id) {
+  if (!WorkScope::Open()) return Evaluate(path, id);
+  // A tap that collects many piles changes the copper many times, and the purchase dots need deciding once.
+  if (std::ranges::find(dueAtEnd_, std::pair(path, id)) != dueAtEnd_.end()) return;
+  if (dueAtEnd_.empty()) {
+    WorkScope::AtClose([this, life = scope_.Life()] {
+      if (!life.Alive()) return;
+      for (const auto& [due, entity] : std::exchange(dueAtEnd_, {})) Guarded([&] { Evaluate(due, entity); });
+    });
+  }
+  dueAtEnd_.emplace_back(path, id);
 }
 
 void RedPointTreeSystem::RefreshAllUnder(RedPointTree& node) {

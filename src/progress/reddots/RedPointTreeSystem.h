@@ -1,6 +1,7 @@
 #pragma once
 
 #include <set>
+#include <vector>
 
 #include "engine/system/Runtime.h"
 #include "persistence/seams/RedPoints.h"
@@ -45,6 +46,8 @@ class RedPointTreeSystem final : public IRedPoints {
   RedPointTree* Require(RedPointTreeType type, const RedPointPath& suffix, const std::string& id);
   void Enqueue(const RedPointPath& path, const std::string& id);
   void Evaluate(const RedPointPath& path, const std::string& id);
+  // Within a piece of work, once at its end, however often it was asked for.
+  void EvaluateAtEndOfWork(const RedPointPath& path, const std::string& id);
 
   // How often the dots that time lights are looked at, in seconds of the game clock.
   static constexpr float kTimedSeconds = 2;
@@ -52,6 +55,8 @@ class RedPointTreeSystem final : public IRedPoints {
   RedPointTreeSystemData data_ = RedPointManager::Load();
   // An evaluation reads the state at its turn, so one that is waiting already need not be queued again.
   std::set<std::pair<RedPointPath, std::string>> waiting_;
+  // The dots to decide when the piece of work in progress ends, in the order they were first asked for.
+  std::vector<std::pair<RedPointPath, std::string>> dueAtEnd_;
   Scope scope_;
 };
 

@@ -83,6 +83,31 @@ TEST(Stage, MemoryIsGivenBackOnceThePlayerHasLeftTheGameAlone) {
   EXPECT_EQ(test.stage.MemoryReleases(), before + 1);
 }
 
+TEST(Stage, LeftoversOfARunningGameWaitForTheNextReleaseOrAMinute) {
+  TestStage test;
+  test.Add("TextButton");
+  test.stage.ReleaseUnusedMemory();
+  test.Run(Stage::kQuietBeforeRelease + 0.1);
+  const int released = test.stage.MemoryReleases();
+
+  // Pools letting go of elements every few seconds do not bring a release each time.
+  double waited = 0;
+  for (; waited < Stage::kLeastBetweenLeftoverReleases - Stage::kQuietBeforeRelease * 2;
+       waited += Stage::kQuietBeforeRelease * 2) {
+    test.stage.ReleaseLeftovers();
+    test.Run(Stage::kQuietBeforeRelease * 2);
+  }
+  EXPECT_EQ(test.stage.MemoryReleases(), released);
+  test.Run(Stage::kQuietBeforeRelease * 2);
+  EXPECT_EQ(test.stage.MemoryReleases(), released + 1);
+
+  // A scene that goes, or the like, is given back as soon as the player leaves the game alone.
+  test.stage.ReleaseLeftovers();
+  test.stage.ReleaseUnusedMemory();
+  test.Run(Stage::kQuietBeforeRelease + 0.1);
+  EXPECT_EQ(test.stage.MemoryReleases(), released + 2);
+}
+
 TEST(Stage, OnlyTheTopmostElementTakesATouchAndAHoldIsNoClick) {
   TestStage test;
   std::string calls;

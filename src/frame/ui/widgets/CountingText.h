@@ -11,19 +11,24 @@ class CountingText : public Component {
 
   void Show(int value) {
     shown_ = value;
+    written_ = true;
     MyText(Self()).Format(value);
   }
 
   // From the number on show.
   void CountTo(int value) {
     count_.Kill();
-    count_ = Tween::Count(Life(), shown_, value, kSeconds, [this](int step) { Show(step); });
+    // A count over a few coins stays on each number for several frames, and a label laid out again costs.
+    count_ = Tween::Count(Life(), shown_, value, kSeconds, [this](int step) {
+      if (step != shown_ || !written_) Show(step);
+    });
   }
 
  private:
   static constexpr float kSeconds = 1;
 
   int shown_ = 0;
+  bool written_ = false;
   Tween count_;
 };
 
