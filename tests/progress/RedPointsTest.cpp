@@ -67,6 +67,8 @@ TEST_F(RedPointsTest, TheDrawDotsFollowTheYuanBaoAndOnlyOneIsListed) {
 TEST_F(RedPointsTest, WithinAPieceOfWorkADotIsDecidedOnceAtItsEndOnTheLastState) {
   using enum PropertyPropertyType;
   const DataManager data;
+  data.AddReputation(
+      PropertyHonorLevelManager::Load().At(PanelKit::LevelOf(GameFunction::InsightShop) - 1)->GetHonor());
   data.AddProperty(YuanBao, -data.GetPropertyNum(YuanBao));
   int decided = 0;
   Guarded([&] {
