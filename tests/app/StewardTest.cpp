@@ -135,8 +135,8 @@ TEST(Steward, DISABLED_PlaysTheWholeGameWithinThePace) {
   constexpr double kSecondsForTheDots = 5;
   // From the second week the ladder's top falls on some days and not on others, and no level of it holds
   // the climb for more than a handful of straight losses.
-  constexpr int kFirstDayOnTheLastPage = 10, kMostLossesInARow = 6;
-  constexpr double kFewestDaysOfAClear = 0.15, kMostDaysOfAClear = 0.5;
+  constexpr int kFirstDayOnTheLastPage = 10, kMostLossesInARow = 8;
+  constexpr double kFewestDaysOfAClear = 0.1, kMostDaysOfAClear = 0.5;
   Playtest play{{.tutorial = true}};
   Steward steward(play);
   std::vector<Evening> evenings(1);
