@@ -89,18 +89,19 @@ Traces ReadTraces() {
 
 // What the last visit of a day leaves in the saves, before the night's resets.
 struct Evening {
-  int stage = 0, plot = 0, reputationLevel = 0, copper = 0, ladder = 0, owned = 0;
+  int stage = 0, plot = 0, reputationLevel = 0, copper = 0, ladder = 0, ladderLosses = 0, owned = 0;
   bool plotDone = false;
   std::set<std::string> openTasks;  // the stage's, by row
 };
 
-Evening ReadEvening() {
+Evening ReadEvening(const Steward& steward) {
   Evening evening{
       .stage = SaveSystem().LoadTask().WuGuanTaskStage,
       .plot = SaveSystem().LoadFuBen().WuGuanEnemyLever,
       .reputationLevel = ReputationLevel(),
       .copper = DataManager().GetPropertyNum(PropertyPropertyType::TongQian),
       .ladder = DailyLadder::Level(),
+      .ladderLosses = steward.MostLadderLossesInARow(),
       .owned = static_cast<int>(DataManager().GetBuildingStr().size() + DataManager().GetAllKongfu().size() +
                                 DataManager().GetRangers().size()),
       .plotDone = !MainPlot::CurrentLevel()};
@@ -129,17 +130,20 @@ bool SomethingNew(const Evening& before, const Evening& after) {
 TEST(Steward, DISABLED_PlaysTheWholeGameWithinThePace) {
   constexpr int kDays = 60, kFirstDayOfTheEnd = 20, kLastDayOfTheEnd = 45, kDayOfAllFunctions = 7;
   // A stage task may stay open over this many evenings, and the plot stand still for this many days.
-  constexpr int kEveningsATaskMayHold = 2, kDaysThePlotMayRest = 3;
+  constexpr int kEveningsATaskMayHold = 2, kDaysThePlotMayRest = 1;
   constexpr int kCardsOfCopperHeld = 3;
   constexpr double kSecondsForTheDots = 5;
-  constexpr int kFirstDayOnTheLastPage = 10, kDaysForAClear = 4, kDaysOfAClear = 3;
+  // From the second week the ladder's top falls on some days and not on others, and no level of it holds
+  // the climb for more than a handful of straight losses.
+  constexpr int kFirstDayOnTheLastPage = 10, kMostLossesInARow = 8;
+  constexpr double kFewestDaysOfAClear = 0.1, kMostDaysOfAClear = 0.5;
   Playtest play{{.tutorial = true}};
   Steward steward(play);
   std::vector<Evening> evenings(1);
   std::string diary;
   for (int day = 1; day <= kDays; ++day) {
     const std::string line =
-        fmt::format("day {}: {}\n", day, steward.PlayDay([&evenings] { evenings.push_back(ReadEvening()); }));
+        fmt::format("day {}: {}\n", day, steward.PlayDay([&] { evenings.push_back(ReadEvening(steward)); }));
     std::cout << line << std::flush;
     diary += line;
   }
@@ -166,16 +170,19 @@ TEST(Steward, DISABLED_PlaysTheWholeGameWithinThePace) {
       EXPECT_GT(evenings[day].plot, evenings[rested].plot) << "the plot stood still to day " << day;
     }
   }
-  // From the second week the day's tokens carry the climb onto the ladder's last page every day, and the top
-  // stays out of their reach on one day in four at least.
+  // The day's tokens carry the climb onto the ladder's last page every day, and its top takes days.
   const int levels = PropertyQiecuoLevelManager::Load().Count();
   int cleared = 0;
   for (int day = kFirstDayOnTheLastPage; day < std::ssize(evenings); ++day) {
     EXPECT_GT(evenings[day].ladder, levels - DailyLadder::kLevelsPerPage)
         << "the ladder stopped short on day " << day;
+    EXPECT_LE(evenings[day].ladderLosses, kMostLossesInARow)
+        << "a ladder level held the climb on day " << day;
     cleared += evenings[day].ladder > levels;
   }
-  EXPECT_LE(cleared * kDaysForAClear, (std::ssize(evenings) - kFirstDayOnTheLastPage) * kDaysOfAClear);
+  const double days = std::ssize(evenings) - kFirstDayOnTheLastPage;
+  EXPECT_GE(cleared, kFewestDaysOfAClear * days) << "the ladder's top fell on " << cleared << " days";
+  EXPECT_LE(cleared, kMostDaysOfAClear * days) << "the ladder's top fell on " << cleared << " days";
   // The stall always has cards on sale, so that copper has somewhere to go once the hall is built.
   for (int day = 1; day < std::ssize(evenings); ++day)
     EXPECT_LE(evenings[day].copper, kCardsOfCopperHeld * DearestCard()) << "copper piled up by day " << day;

@@ -32,6 +32,7 @@ constexpr int kRoundsAnErrand = 15;
 
 std::string Steward::PlayDay(const std::function<void()>& evening) {
   std::string standing;
+  ladderLosses_ = mostLadderLosses_ = 0;
   for (std::size_t visit = 0; visit < std::size(kVisitGaps); ++visit) {
     Visit(kVisitSeconds);
     standing = Standing();
@@ -84,13 +85,13 @@ void Steward::Visit(double seconds) {
   }
 }
 
-std::string Steward::Standing() {
+std::string Steward::Standing() const {
   std::string line = fmt::format(
-      "reputation {}, copper {}, ingots {}, power {}, stage {}, plot level {}, ladder {} with {} tokens, "
-      "manuals {}, talent points {}",
+      "reputation {}, copper {}, ingots {}, power {}, stage {}, plot level {}, ladder {} with {} tokens "
+      "and {} lost in a row at most, manuals {}, talent points {}",
       DataManager().GetReputation(), Copper(), Ingots(), GameQueries::GetEmbattleDisciplePower(),
       SaveSystem().LoadTask().WuGuanTaskStage, SaveSystem().LoadFuBen().WuGuanEnemyLever,
-      DailyLadder::Level(), DailyLadder::Tokens(), DataManager().GetAllKongfu().size(),
+      DailyLadder::Level(), DailyLadder::Tokens(), mostLadderLosses_, DataManager().GetAllKongfu().size(),
       ZhangMenSystem().GetRemindedTalentPoint());
   for (const Task& task : StageTasks()) {
     if (!IsOpen(task)) continue;

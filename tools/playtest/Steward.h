@@ -24,10 +24,12 @@ class Steward {
   std::string PlayDay(const std::function<void()>& evening = {});
   // From the title screen: does the chores, round after round, for about that long.
   void Visit(double seconds);
-  // Reputation, copper, power, stage and plot level, and the stage's open tasks.
-  static std::string Standing();
+  // Reputation, copper, power, stage and plot level, the ladder, and the stage's open tasks.
+  std::string Standing() const;
   // How long the first visit ran before a guest's fee was picked up.
   std::optional<double> SecondsToFirstCoins() const { return secondsToFirstCoins_; }
+  // The most ladder bouts lost in a row at one level on the day being played.
+  int MostLadderLossesInARow() const { return mostLadderLosses_; }
 
  private:
   void ServeGuests();
@@ -91,6 +93,7 @@ class Steward {
   Hands hands_;
   double arrived_ = 0;
   std::optional<double> secondsToFirstCoins_;
+  int ladderLosses_ = 0, mostLadderLosses_ = 0;
 };
 
 }  // namespace wuguan

@@ -76,7 +76,13 @@ void Steward::ClimbLadder() {
       hands_.TapInTurn({"Ept_DailyChallengeBuff1/Btn_Click", "DailyChallengeBuffPanel/Btn_Choice"});
       continue;
     }
+    const int level = DailyLadder::Level(), tokens = DailyLadder::Tokens();
     WatchFight();
+    ReturnToMainHall();
+    // Leaving the result settles the bout. A lost bout takes a token and leaves the level where it was.
+    if (DailyLadder::Level() != level) ladderLosses_ = 0;
+    if (DailyLadder::Tokens() < tokens) ++ladderLosses_;
+    mostLadderLosses_ = std::max(mostLadderLosses_, ladderLosses_);
   }
   if (DailyLadder::Cleared() && !DailyLadder::FinalRewardClaimed()) {
     ReturnToMainHall();
