@@ -8,6 +8,7 @@
 
 #include "LateSave.h"
 #include "engine/system/Platform.h"
+#include "frame/kit/FactoryManager.h"
 #include "frame/ui/PanelDock.h"
 #include "frame/ui/rewards/RewardDetailPanel.h"
 #include "hall/drops/DropSystem.h"
@@ -192,6 +193,24 @@ void LateSaveScreenOpenings(benchmark::State& state) {
 }
 BENCHMARK(LateSaveScreenOpenings)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
+// Waits, `closed` seconds after the last screen has closed, until what the screens left is given back: the
+// pools have had their longest idle life and a trim, at least one release has run since, and none is due.
+// Returns the seconds since the closing; raises if that takes longer than the bound.
+double Settle(Playtest& play, double closed) {
+  constexpr double kStep = 0.1;
+  constexpr double kBound = 15;
+  const double poolsDone = FactoryManager::kLongestIdleLife + FactoryManager::kTrimPeriod;
+  const int releases = Stage::Current().MemoryReleases();
+  for (double waited = closed; waited <= kBound; waited += kStep) {
+    if (waited >= poolsDone && Stage::Current().MemoryReleases() > releases &&
+        !Stage::Current().ReleaseDue()) {
+      return waited;
+    }
+    play.Wait(kStep);
+  }
+  throw std::runtime_error(fmt::format("the game had not settled {} s after the last screen closed", kBound));
+}
+
 // Every screen opened and drawn in one game, one after the other. Budgets: 80 MB resident in the hall and
 // 120 MB at the end, each once the game has been left alone for a moment.
 void LateSaveEveryScreen(benchmark::State& state) {
@@ -218,9 +237,10 @@ void LateSaveEveryScreen(benchmark::State& state) {
       }
     }
     state.counters["opened"] = opened;
-    // Right after the last screen has closed, and once the game has had its moment of quiet.
+    // Right after the last screen has closed, and once the game has settled: what the screens let go of has
+    // outlived the pools' longest idle life, and the release that follows has run.
     state.counters["busy_mb"] = ResidentMegabytes();
-    play.Wait(settling);
+    state.counters["settled_after_s"] = Settle(play, kClosing);
     state.counters["resident_mb"] = ResidentMegabytes();
   });
 }

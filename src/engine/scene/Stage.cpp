@@ -148,6 +148,26 @@ void Stage::ReleaseLeftovers() {
   WantRelease();
 }
 
+void Stage::ScreenClosed() {
+  NoteActivity();
+  window_->lastScreenClosed = Loop::Current().Time();
+  window_->releasesAfterClosing = 0;
+  ReleaseLeftovers();
+}
+
+bool Stage::ReleaseDue() const {
+  return window_->releasing || (window_->releaseWanted && !window_->HeldBack(Loop::Current().Time()));
+}
+
+bool StageWindow::HeldBack(double now) const {
+  if (!onlyLeftoversWanted || !lastRelease || now - *lastRelease >= Stage::kLeastBetweenLeftoverReleases) {
+    return false;
+  }
+  constexpr int kReleasesForAClosedScreen = 2;
+  return !lastScreenClosed || now - *lastScreenClosed > Stage::kClosedScreenLeftovers ||
+         releasesAfterClosing >= kReleasesForAClosedScreen;
+}
+
 void Stage::WantRelease() {
   window_->releaseWanted = true;
   if (std::exchange(window_->watchingForQuiet, true)) return;
@@ -156,10 +176,7 @@ void Stage::WantRelease() {
     if (!window->releaseWanted || window->releasing || now - window->lastActivity < kQuietBeforeRelease) {
       return;
     }
-    if (window->onlyLeftoversWanted && window->lastRelease &&
-        now - *window->lastRelease < kLeastBetweenLeftoverReleases) {
-      return;
-    }
+    if (window->HeldBack(now)) return;
     window->releaseWanted = false;
     window->onlyLeftoversWanted = false;
     window->releasing = true;
@@ -170,6 +187,7 @@ void Stage::WantRelease() {
         window->releasing = false;
         window->lastRelease = Loop::Current().Time();
         ++window->memoryReleases;
+        ++window->releasesAfterClosing;
         window->templates.CollectGarbage();
         window->textures.Trim();
         AssetStore::ReleaseFonts();

@@ -81,6 +81,12 @@ class Stage {
   // this long has passed since the last.
   void ReleaseLeftovers();
   static constexpr double kLeastBetweenLeftoverReleases = 60;
+  // A screen that closes: what it let go of goes back once the player has left the game alone, and so do the
+  // leftovers of the pools that it filled, if they come within this long of the closing.
+  void ScreenClosed();
+  static constexpr double kClosedScreenLeftovers = 12;
+  // Whether a release is under way, or has been asked for and will run as soon as the game is quiet.
+  bool ReleaseDue() const;
   // A touch, or a screen that opens or closes: the release waits until the game has been quiet this long.
   static constexpr double kQuietBeforeRelease = 2;
   void NoteActivity();

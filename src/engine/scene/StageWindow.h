@@ -36,6 +36,12 @@ class StageWindow : public QQuickWindow {
   double lastActivity = 0;
   // When memory was last given back, in the loop's time.
   std::optional<double> lastRelease;
+  // When a screen last closed, in the loop's time.
+  std::optional<double> lastScreenClosed;
+  // Releases since then: one for what the screen let go of, one for its pools' leftovers.
+  int releasesAfterClosing = 0;
+  // Whether a release that has been asked for must wait for the least time between leftover releases.
+  bool HeldBack(double now) const;
 
  protected:
   bool event(QEvent* event) override;

@@ -55,6 +55,10 @@ class FactoryManager {
   static void RecycleAllChild(const std::vector<Node>& parents);
   // Destroys every idle element.
   static void Recycle2Cache();
+  // An element let go of is destroyed at most this many seconds later, unless it is taken again or its pool
+  // was filled in advance to hold it.
+  static constexpr double kLongestIdleLife = 8;
+  static constexpr double kTrimPeriod = 1;
 
  private:
   // An element in place under its parent, but not yet active.

@@ -1,5 +1,6 @@
 #include "frame/ui/UIPanel.h"
 
+#include "engine/scene/Stage.h"
 #include "engine/system/Log.h"
 #include "frame/kit/AudioManager.h"
 #include "frame/ui/PanelDock.h"
@@ -50,6 +51,7 @@ void UIPanel::Close(bool destroyed) {
     AudioManager::Instance().PlayEffect("Music_ClosePanel");
     FactoryManager::RecycleAllChild(RecycleList);
     Self().EndLife();
+    Stage::Current().ScreenClosed();
   }
   if (destroyed) Self().Destroy();
 }

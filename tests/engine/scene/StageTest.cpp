@@ -108,6 +108,31 @@ TEST(Stage, LeftoversOfARunningGameWaitForTheNextReleaseOrAMinute) {
   EXPECT_EQ(test.stage.MemoryReleases(), released + 2);
 }
 
+TEST(Stage, AClosedScreenAndThePoolsItFilledAreGivenBackSoonAfter) {
+  TestStage test;
+  test.Add("TextButton");
+  test.stage.ReleaseUnusedMemory();
+  test.Run(Stage::kQuietBeforeRelease + 0.1);
+  const int released = test.stage.MemoryReleases();
+
+  test.stage.ScreenClosed();
+  EXPECT_TRUE(test.stage.ReleaseDue());
+  test.Run(Stage::kQuietBeforeRelease + 0.1);
+  EXPECT_EQ(test.stage.MemoryReleases(), released + 1);
+  EXPECT_FALSE(test.stage.ReleaseDue());
+  // The pools let go of the screen's elements a few seconds later, and those go back too.
+  test.Run(3);
+  test.stage.ReleaseLeftovers();
+  EXPECT_TRUE(test.stage.ReleaseDue());
+  test.Run(Stage::kQuietBeforeRelease + 0.1);
+  EXPECT_EQ(test.stage.MemoryReleases(), released + 2);
+  // Later leftovers wait for the minute as before.
+  test.stage.ReleaseLeftovers();
+  EXPECT_FALSE(test.stage.ReleaseDue());
+  test.Run(Stage::kQuietBeforeRelease * 2);
+  EXPECT_EQ(test.stage.MemoryReleases(), released + 2);
+}
+
 TEST(Stage, OnlyTheTopmostElementTakesATouchAndAHoldIsNoClick) {
   TestStage test;
   std::string calls;
