@@ -15,14 +15,8 @@ namespace {
 
 // An element that nobody has taken for this long is destroyed, unless its pool was filled in advance to
 // hold it. The screens that a player goes back to find theirs still waiting.
-constexpr double kIdleLife = 4;
+constexpr double kIdleLife = FactoryManager::kLongestIdleLife;
 constexpr int kStepsBetweenTrims = static_cast<int>(FactoryManager::kTrimPeriod / Loop::kFixedStep + 0.5);
-// A pool that has to make anew what it destroyed a moment ago, such as the money piles of tap rounds a few
-// seconds apart, keeps its elements as long as that moment was, plus this, up to the longest life.
-constexpr double kReuseMargin = 1;
-constexpr double kLongestIdleLife = FactoryManager::kLongestIdleLife;
-static_assert(kLongestIdleLife + FactoryManager::kTrimPeriod < Stage::kClosedScreenLeftovers,
-              "what a closed screen leaves in the pools must go back with the screen's leftovers");
 
 struct Idle {
   Node element;
@@ -39,14 +33,6 @@ struct Pools {
   std::map<std::string, std::deque<Idle>> idle;
   // How many of each stay however long they wait: what was filled in advance.
   std::map<std::string, int> kept;
-  // How long each pool's elements wait before they go, when longer than the usual life.
-  std::map<std::string, double> life;
-  // When each pool last destroyed elements, and how long the last of them had been idle.
-  struct Trimmed {
-    double at = 0;
-    double idle = 0;
-  };
-  std::map<std::string, Trimmed> trimmed;
   Scope trimming;
   bool listening = false;
   int stepsToTrim = 0;
@@ -69,10 +55,7 @@ void Pools::Trim() {
   bool destroyed = false;
   for (auto& [key, elements] : idle) {
     const int keep = kept[key];
-    const auto longer = life.find(key);
-    const double lasts = longer == life.end() ? kIdleLife : longer->second;
-    while (std::ssize(elements) > keep && now - elements.front().since >= lasts) {
-      trimmed[key] = {now, now - elements.front().since};
+    while (std::ssize(elements) > keep && now - elements.front().since >= kIdleLife) {
       if (elements.front().element) elements.front().element.Destroy();
       elements.pop_front();
       destroyed = true;
@@ -85,17 +68,6 @@ void Fill(const std::string& key, std::string_view name, int count) {
   Pools& pools = ThePools();
   auto& idle = pools.idle[key];
   std::erase_if(idle, [](const Idle& waiting) { return !waiting.element; });
-  if (std::ssize(idle) < count) {
-    // Made anew soon after the pool destroyed one: what it destroyed would have been taken again.
-    if (const auto last = pools.trimmed.find(key); last != pools.trimmed.end()) {
-      const double wanted = last->second.idle + (Loop::Current().Time() - last->second.at) + kReuseMargin;
-      if (wanted <= kLongestIdleLife) {
-        double& lasts = pools.life.try_emplace(key, kIdleLife).first->second;
-        lasts = std::max(lasts, wanted);
-      }
-      pools.trimmed.erase(last);
-    }
-  }
   while (std::ssize(idle) < count) {
     idle.push_back({Stage::Current().Instantiate(name, pools.Root()), Loop::Current().Time()});
   }

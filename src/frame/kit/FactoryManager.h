@@ -55,9 +55,9 @@ class FactoryManager {
   static void RecycleAllChild(const std::vector<Node>& parents);
   // Destroys every idle element.
   static void Recycle2Cache();
-  // An element let go of is destroyed at most this many seconds later, unless it is taken again or its pool
-  // was filled in advance to hold it.
-  static constexpr double kLongestIdleLife = 8;
+  // An element let go of and not taken again is destroyed once it has waited this many seconds, at the next
+  // trim, unless its pool was filled in advance to hold it. The pools are trimmed once a period.
+  static constexpr double kLongestIdleLife = 4;
   static constexpr double kTrimPeriod = 1;
 
  private:

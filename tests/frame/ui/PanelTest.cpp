@@ -112,28 +112,6 @@ TEST(Panels, APoolLetsGoOfElementsLongIdleButKeepsWhatWasFilledInAdvance) {
   EXPECT_TRUE(std::ranges::find(taken, kept) != taken.end());
 }
 
-TEST(Panels, APoolThatMakesAnewWhatItJustDestroyedKeepsItsElementsForTheirRoundTrip) {
-  TestStage test;
-  const Node layer = PanelDock::Root().PopUITrans;
-  constexpr double kBetweenRounds = 5;
-  const auto round = [&] {
-    std::vector<Node> taken;
-    for (int i = 0; i < 3; ++i) taken.push_back(FactoryManager::GetTemplateSync("TestEntry", {}, layer));
-    for (const Node& element : taken) FactoryManager::Recycle(element);
-    test.Run(kBetweenRounds);
-    return taken;
-  };
-  // The first rounds find their elements gone and make them anew, and the pool learns to keep them.
-  round();
-  round();
-  const std::vector<Node> kept = round();
-  for (int again = 0; again < 3; ++again) EXPECT_EQ(round(), kept);
-
-  // Once the rounds stop, they go all the same.
-  test.Run(FactoryManager::kLongestIdleLife + FactoryManager::kTrimPeriod);
-  EXPECT_TRUE(std::ranges::none_of(kept, [](const Node& element) { return bool(element); }));
-}
-
 TEST(Panels, ARecycledListFillsEveryRowThatAFlingBringsIntoView) {
   TestStage test;
   const ScrollView view = test.Add("TestList");
