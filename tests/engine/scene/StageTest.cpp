@@ -83,12 +83,17 @@ TEST(Stage, MemoryIsGivenBackOnceThePlayerHasLeftTheGameAlone) {
   EXPECT_EQ(test.stage.MemoryReleases(), before + 1);
 }
 
-TEST(Stage, LeftoversOfARunningGameWaitForTheNextReleaseOrAMinute) {
-  TestStage test;
+// A stage with something on it that has just given its memory back once: the count of releases so far.
+int AfterAFirstRelease(TestStage& test) {
   test.Add("TextButton");
   test.stage.ReleaseUnusedMemory();
   test.Run(Stage::kQuietBeforeRelease + 0.1);
-  const int released = test.stage.MemoryReleases();
+  return test.stage.MemoryReleases();
+}
+
+TEST(Stage, LeftoversOfARunningGameWaitForTheNextReleaseOrAMinute) {
+  TestStage test;
+  const int released = AfterAFirstRelease(test);
 
   // Pools letting go of elements every few seconds do not bring a release each time.
   double waited = 0;
@@ -110,10 +115,7 @@ TEST(Stage, LeftoversOfARunningGameWaitForTheNextReleaseOrAMinute) {
 
 TEST(Stage, AClosedScreenAndThePoolsItFilledAreGivenBackSoonAfter) {
   TestStage test;
-  test.Add("TextButton");
-  test.stage.ReleaseUnusedMemory();
-  test.Run(Stage::kQuietBeforeRelease + 0.1);
-  const int released = test.stage.MemoryReleases();
+  const int released = AfterAFirstRelease(test);
 
   test.stage.ScreenClosed();
   EXPECT_TRUE(test.stage.ReleaseDue());
