@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <ranges>
+
 #include "combat/DiscipleDetail.h"
 #include "combat/equipment/BagPanel.h"
 #include "combat/equipment/ChangeEquipmentPanel.h"
@@ -23,10 +26,12 @@
 #include "engine/system/Runtime.h"
 #include "engine/system/Seam.h"
 #include "frame/data/DataManager.h"
+#include "frame/ui/rewards/Ept_PropertyGot.h"
 #include "playtest/Script.h"
 #include "support/SavedGame.h"
 #include "support/ScreenSample.h"
 #include "support/TestRun.h"
+#include "tables/ExcelSystem.h"
 #include "tables/skills/PropertySkill.h"
 
 namespace wuguan {
@@ -211,6 +216,55 @@ TEST(Equipment, ThreePiecesOneOfThemWornForgeIntoOne) {
   RunScript(play, "tap Btn_Compound\nexpect RewardDetailPanel\nexpect Text_Capacity 1/30");
   EXPECT_EQ(DataManager().GetEquipment(), (std::vector{Piece(kSword, 4), Piece(kSword, 5)}));
   EXPECT_EQ(disciple.GetWai(), bare);
+}
+
+TEST(BagPanel, MakesOnlyTheRowsInViewAndShowsEveryItemThenEveryPieceAsItScrolls) {
+  constexpr int kPieces = 120;
+  constexpr int kPieceCard = -1;
+  Playtest play;
+  play.Enter();
+  GivePieces(kSword, kPieces, 1);
+  for (const auto kind : {TongQian, YuanBao, CuSha, ZhenXieJinGangJing}) Give(kind, 2);
+  std::vector<int> expected;
+  for (const auto& [id, count] : DataManager().GetPropertiesData()) {
+    if (PropertyType(id, count).Num > 0) expected.push_back(ExcelSystem::GetPropertyProperty(id)->GetID());
+  }
+  std::ranges::sort(expected);
+  expected.insert(expected.end(), kPieces, kPieceCard);
+
+  const ScrollView view = PanelDock::OpenPanel<BagPanel>()->Self().Find("Cells");
+  play.Wait(1);
+  const int made = view.Content().ChildCount();
+  EXPECT_LT(made, std::ssize(expected) / 2);
+  play.Absent("BagPanel/Text_Empty");
+
+  // What each place in the grid shows, from the top down, as the player scrolls to the end and back.
+  std::map<std::pair<float, float>, int> shown;
+  const auto look = [&] {
+    for (const Node& cell : view.Content().Children()) {
+      if (!cell.Active()) continue;
+      const auto* item = cell.Get<Ept_PropertyGot>();
+      shown[{-cell.Position().y, cell.Position().x}] = item ? item->Index1 : kPieceCard;
+    }
+  };
+  for (float offset = 0; offset < view.Range(); offset += 50) {
+    view.SetOffset(offset);
+    play.Wait(0.1);
+    look();
+  }
+  view.SetOffset(view.Range());
+  play.Wait(0.1);
+  look();
+  std::vector<int> inOrder;
+  for (const int id : std::views::values(shown)) inOrder.push_back(id);
+  EXPECT_EQ(inOrder, expected);
+
+  view.SetOffset(0);
+  play.Wait(0.1);
+  shown.clear();
+  look();
+  EXPECT_EQ(shown.begin()->second, expected.front());
+  EXPECT_EQ(view.Content().ChildCount(), made);
 }
 
 TEST(Wardrobe, ASuitIsGatheredFromTheBagAndFromOtherWearers) {

@@ -3,9 +3,19 @@
 #include "combat/equipment/Ept_EquipmentCompound.h"
 #include "frame/data/DataManager.h"
 #include "frame/ui/PanelDock.h"
-#include "frame/ui/Tools.h"
+#include "frame/ui/rewards/Ept_PropertyGot.h"
+#include "tables/ExcelSystem.h"
 
 namespace wuguan {
+namespace {
+
+// The item table's order; an item that the table lacks comes first.
+int SortKey(const PropertyType& stack) {
+  const PropertyProperty* item = ExcelSystem::GetPropertyProperty(stack.PropertyID);
+  return item ? item->GetID() : 0;
+}
+
+}  // namespace
 
 REGISTER_SCREEN(BagPanel);
 
@@ -15,17 +25,16 @@ void BagPanel::ButtonAddListener() {
 }
 
 void BagPanel::OnOpen() {
-  FactoryManager::RecycleAllChild(Content);
   const DataManager data;
+  std::vector<PropertyType> stacks;
   for (const auto& [id, count] : data.GetPropertiesData()) {
-    const PropertyType stack(id, count);
-    if (stack.Num > 0) FactoryManager::GetTemplateScriptSync<Ept_PropertyGot>(Content).Init(stack);
+    PropertyType stack(id, count);
+    if (stack.Num > 0) stacks.push_back(std::move(stack));
   }
-  Tools::Order<Ept_PropertyGot>(&Ept_PropertyGot::Index1, Content);
-  for (const Equipment& piece : Equipment::Forgeable()) {
-    FactoryManager::GetTemplateScriptSync<Ept_EquipmentCompound>(Content).Init(piece);
-  }
-  Find("Text_Empty").SetActive(Content.ChildCount() == 0);
+  std::ranges::stable_sort(stacks, {}, SortKey);
+  Cells.Init({MoveScrollRect::Run<Ept_PropertyGot>(std::move(stacks)),
+              MoveScrollRect::Run<Ept_EquipmentCompound>(Equipment::Forgeable())});
+  Find("Text_Empty").SetActive(Cells.Count() == 0);
 }
 
 }  // namespace wuguan

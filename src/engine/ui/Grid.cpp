@@ -12,6 +12,7 @@ Grid::Layout Grid::GetLayout() const {
           {grid->columnSpacing, grid->rowSpacing},
           grid->leftPadding,
           grid->topPadding,
+          grid->bottomPadding,
           grid->columns,
           grid->rows};
 }
@@ -24,7 +25,7 @@ void Grid::FitLines(int lines, float extra) const {
   if (layout.rows > 0) {
     Write(*this, "width", std::max(0.f, length.x + layout.left + extra));
   } else {
-    Write(*this, "height", std::max(0.f, length.y + layout.top + extra));
+    Write(*this, "height", std::max(0.f, length.y + layout.top + layout.bottom + extra));
   }
 }
 

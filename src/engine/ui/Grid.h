@@ -12,6 +12,7 @@ class Grid : public Node {
     Vec2 spacing;
     float left = 0;
     float top = 0;
+    float bottom = 0;
     // At most one of the two is fixed; the other is 0.
     int columns = 0;
     int rows = 0;

@@ -25,8 +25,9 @@ void GridItem::updatePolish() {
   const int fitting = static_cast<int>((width() - leftPadding + columnSpacing) / std::max(stepX, 1.0));
   const int perLine = byColumn ? rows : columns > 0 ? columns : std::max(fitting, 1);
   const int lines = (count + perLine - 1) / perLine;
-  setImplicitSize(std::max(0.0, leftPadding + (byColumn ? lines : perLine) * stepX - columnSpacing),
-                  std::max(0.0, topPadding + (byColumn ? perLine : lines) * stepY - rowSpacing));
+  setImplicitSize(
+      std::max(0.0, leftPadding + (byColumn ? lines : perLine) * stepX - columnSpacing),
+      std::max(0.0, topPadding + (byColumn ? perLine : lines) * stepY - rowSpacing + bottomPadding));
 
   for (int i = 0; i < count; ++i) {
     const int line = i / perLine;

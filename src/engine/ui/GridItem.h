@@ -14,6 +14,8 @@ class GridItem : public QQuickItem {
   Q_PROPERTY(float rowSpacing MEMBER rowSpacing NOTIFY changed)
   Q_PROPERTY(float leftPadding MEMBER leftPadding NOTIFY changed)
   Q_PROPERTY(float topPadding MEMBER topPadding NOTIFY changed)
+  // Space below the last row.
+  Q_PROPERTY(float bottomPadding MEMBER bottomPadding NOTIFY changed)
   Q_PROPERTY(int columns MEMBER columns NOTIFY changed)
   Q_PROPERTY(int rows MEMBER rows NOTIFY changed)
   // Centres a last row that is not full.
@@ -25,7 +27,7 @@ class GridItem : public QQuickItem {
 
   float cellWidth = 100, cellHeight = 100;
   float columnSpacing = 0, rowSpacing = 0;
-  float leftPadding = 0, topPadding = 0;
+  float leftPadding = 0, topPadding = 0, bottomPadding = 0;
   int columns = 0, rows = 0;
   bool centred = false;
   bool arranges = true;

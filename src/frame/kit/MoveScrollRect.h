@@ -14,38 +14,60 @@ namespace wuguan {
 //
 //   MoveScrollRect& tasks_ = Find("Tasks").Bind<MoveScrollRect>();
 //   tasks_.Init<Ept_Task>(tasks);
+//
+// A list may also hold runs of items of several kinds, one run after the other in the grid:
+//
+//   list.Init({MoveScrollRect::Run<Ept_Item>(stacks), MoveScrollRect::Run<Ept_Card>(cards)});
+//
+// The grid places each item with its bottom on the bottom of its cell.
 class MoveScrollRect : public Component {
  public:
+  // Items of one template, as many as the shortest of its lists.
+  struct Kind {
+    int count = 0;
+    std::function<Node(Node parent)> take;
+    std::function<void(const Node& item, int slot)> fill;
+  };
+
   using Component::Component;
 
   template <class T, class... Data>
-  void Init(std::vector<Data>... lists) {
-    SetData<T>(std::move(lists)...);
-    Build();
+  static Kind Run(std::vector<Data>... lists) {
+    return {
+        static_cast<int>(std::min({lists.size()...})),
+        [](Node parent) { return FactoryManager::GetTemplateSync<T>(std::move(parent)); },
+        [... lists = std::move(lists)](const Node& item, int slot) { item.Get<T>()->Init(lists[slot]...); }};
   }
+
+  template <class T, class... Data>
+  void Init(std::vector<Data>... lists) {
+    Init({Run<T>(std::move(lists)...)});
+  }
+  void Init(std::vector<Kind> kinds);
 
   // Fills the items again where they are, or builds the list anew when its length has changed.
   template <class T, class... Data>
   void RefreshData(std::vector<Data>... lists) {
-    const int before = count_;
-    SetData<T>(std::move(lists)...);
-    count_ == before ? Refresh() : Build();
+    RefreshData({Run<T>(std::move(lists)...)});
   }
+  void RefreshData(std::vector<Kind> kinds);
+
+  // How many items the list holds.
+  int Count() const { return count_; }
 
  private:
-  template <class T, class... Data>
-  void SetData(std::vector<Data>... lists) {
-    count_ = static_cast<int>(std::min({lists.size()...}));
-    take_ = [](Node parent) { return FactoryManager::GetTemplateSync<T>(std::move(parent)); };
-    fill_ = [... lists = std::move(lists)](const Node& item, int slot) {
-      item.Get<T>()->Init(lists[slot]...);
-    };
-  }
+  struct Made {
+    Node item;
+    int kind = 0;
+  };
 
+  void SetData(std::vector<Kind> kinds);
   void Build();
   void Refresh();
   void ShowRowsInView();
-  void Fill(int row, const std::vector<Node>& items) const;
+  // The kind whose run holds the slot; the last kind for the slots past the end.
+  int KindOf(int slot) const;
+  void Fill(int row, std::vector<Made>& items);
 
   ScrollView view_ = Self();
   Grid content_ = view_.Content();
@@ -54,10 +76,9 @@ class MoveScrollRect : public Component {
   int totalColumn_ = 0;
   int totalRow_ = 0;
   int makeRow_ = 0;
-  std::function<Node(Node parent)> take_;
-  std::function<void(const Node& item, int slot)> fill_;
+  std::vector<Kind> kinds_;
   // The items of each row that is made, counting rows from 0.
-  std::map<int, std::vector<Node>> rows_;
+  std::map<int, std::vector<Made>> rows_;
 };
 
 }  // namespace wuguan

@@ -24,6 +24,13 @@ struct TestEntry : UIElement {
   int number = -1;
 };
 
+struct TestCard : UIElement {
+  using UIElement::UIElement;
+  void Init(const std::string& word) { this->word = word; }
+
+  std::string word;
+};
+
 struct TestPopup : Panel<std::string*> {
   using Panel::Panel;
 
@@ -137,6 +144,51 @@ TEST(Panels, ARecycledListFillsEveryRowThatAFlingBringsIntoView) {
   EXPECT_EQ(numberAt({-120, 50}), 9);
   list.RefreshData<TestEntry>(std::vector<int>());
   EXPECT_EQ(view.Content().ChildCount(), 0);
+}
+
+TEST(Panels, ARecycledListOfTwoKindsGivesEachSlotAnItemOfItsKindWhereverItScrolls) {
+  TestStage test;
+  const ScrollView view = test.Add("TestList");
+  auto& list = view.Bind<MoveScrollRect>();
+  std::vector<int> numbers(21);
+  std::iota(numbers.begin(), numbers.end(), 0);
+  const std::vector<std::string> words = {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"};
+  list.Init({MoveScrollRect::Run<TestEntry>(numbers), MoveScrollRect::Run<TestCard>(words)});
+  // What the slot under the point shows, or nothing.
+  const auto shownAt = [&](Vec2 point) -> std::string {
+    const Node hit = test.stage.HitTest(point);
+    if (const auto* entry = hit.Get<TestEntry>()) return std::to_string(entry->number);
+    if (const auto* card = hit.Get<TestCard>()) return card->word;
+    return "";
+  };
+  const int made = view.Content().ChildCount();
+  EXPECT_EQ(list.Count(), 31);
+  EXPECT_EQ(shownAt({120, 150}), "1");
+
+  // Down to the row where the numbers end and the words begin, then to the end, and back to the top.
+  const auto scrollTo = [&](float progress) {
+    view.SetProgress(progress);
+    test.Run(Loop::kFixedStep);
+  };
+  scrollTo(10 * 100 / view.Range());
+  EXPECT_EQ(shownAt({-120, 150}), "20");
+  EXPECT_EQ(shownAt({120, 150}), "a");
+  EXPECT_EQ(shownAt({-120, 50}), "b");
+  scrollTo(1);
+  EXPECT_EQ(shownAt({-120, -150}), "j");
+  EXPECT_EQ(shownAt({120, -150}), "");
+  scrollTo(0);
+  EXPECT_EQ(shownAt({-120, 150}), "0");
+  EXPECT_EQ(shownAt({120, -150}), "7");
+  EXPECT_EQ(view.Content().ChildCount(), made);
+
+  // The same length split otherwise changes the items of the slots that change kind, where they are.
+  scrollTo(9 * 100 / view.Range());
+  list.RefreshData({MoveScrollRect::Run<TestEntry>(std::vector(numbers.begin(), numbers.begin() + 20)),
+                    MoveScrollRect::Run<TestCard>(std::vector<std::string>(11, "z"))});
+  EXPECT_EQ(shownAt({120, 150}), "19");
+  EXPECT_EQ(shownAt({-120, 50}), "z");
+  EXPECT_EQ(view.Content().ChildCount(), made);
 }
 
 TEST(Panels, OnePageAndOneButtonOfAGroupIsCurrent) {
