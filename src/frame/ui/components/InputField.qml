@@ -16,7 +16,7 @@ FieldBase {
         anchors { fill: parent; leftMargin: 20; rightMargin: 20 }
         clip: true
         color: Theme.ink
-        font { family: Theme.font; bold: true; pixelSize: 32 }
+        font { family: Theme.font; bold: true; pixelSize: 32; hintingPreference: Font.PreferNoHinting }
         verticalAlignment: TextInput.AlignVCenter
         onAccepted: field.endEditing()
     }

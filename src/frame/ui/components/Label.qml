@@ -13,7 +13,8 @@ Text {
     property bool shrinks: false
 
     color: outlined ? Theme.paper : Theme.ink
-    font { family: Theme.font; bold: true; pixelSize: size }
+    // Unhinted, as phones draw text: a character's first showing then costs a third of what the hinter takes.
+    font { family: Theme.font; bold: true; pixelSize: size; hintingPreference: Font.PreferNoHinting }
     fontSizeMode: shrinks ? Text.Fit : Text.FixedSize
     minimumPixelSize: Theme.smallSize
     horizontalAlignment: centred ? Text.AlignHCenter : Text.AlignLeft
