@@ -18,7 +18,8 @@ constexpr char32_t kHighSurrogates = 0xD800;
 constexpr char32_t kLowSurrogates = 0xDC00;
 constexpr char32_t kSurrogatesPerHalf = 0x400;
 
-bool NeedsEscape(char byte) { return byte < ' ' || byte > '~' || byte == '"' || byte == '\\'; }
+// Inline, since a save runs it on every byte of every text.
+inline bool NeedsEscape(char byte) { return byte < ' ' || byte > '~' || byte == '"' || byte == '\\'; }
 
 // Takes one character off the front. Malformed bytes become U+FFFD, so the file can always be read back.
 char32_t TakeCharacter(std::string_view& utf8) {
@@ -70,7 +71,8 @@ void JsonWriter::Text(std::string_view utf8) {
   BeginValue();
   json_ += '"';
   while (!utf8.empty()) {
-    const auto plain = static_cast<std::size_t>(std::ranges::find_if(utf8, NeedsEscape) - utf8.begin());
+    std::size_t plain = 0;
+    while (plain < utf8.size() && !NeedsEscape(utf8[plain])) ++plain;
     json_ += utf8.substr(0, plain);
     utf8.remove_prefix(plain);
     if (utf8.empty()) break;

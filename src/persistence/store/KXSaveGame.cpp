@@ -141,8 +141,13 @@ std::string WithoutMark(std::string bytes) {
   return bytes;
 }
 
+std::string_view WithoutMark(std::string_view bytes) {
+  if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
+  return bytes;
+}
+
 std::optional<std::string> Decode(const std::string& bytes) {
-  return DataEncryptManager::TryStringDecoder(WithoutMark(bytes));
+  return DataEncryptManager::TryStringDecoder(WithoutMark(std::string_view(bytes)));
 }
 
 // What each record's file holds, as last read or written, with its JSON when it decodes. Most loads find a
@@ -711,13 +716,14 @@ void KXSaveGame::SaveJson(std::string_view identifier, const std::string& json, 
   const auto last = known.find(file);
   const bool lastDecoded = last != known.end() && last->second.Json;
   if (lastDecoded && *last->second.Json == json) return;
-  const std::string bytes = std::string(kByteOrderMark) +
-                            (lastDecoded ? DataEncryptManager::StringEncoder(json, *last->second.Json,
-                                                                             WithoutMark(last->second.Bytes))
-                                         : DataEncryptManager::StringEncoder(json));
+  std::string bytes =
+      std::string(kByteOrderMark) +
+      (lastDecoded ? DataEncryptManager::StringEncoder(json, *last->second.Json,
+                                                       WithoutMark(std::string_view(last->second.Bytes)))
+                   : DataEncryptManager::StringEncoder(json));
   Stage(file, {.Bytes = bytes});
   // The next load of what was just written need not decode it.
-  known.insert_or_assign(file, KnownFile{bytes, json});
+  known.insert_or_assign(file, KnownFile{std::move(bytes), json});
 }
 
 bool KXSaveGame::IsFilePath(std::string_view identifier) {
