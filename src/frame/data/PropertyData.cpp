@@ -48,9 +48,8 @@ bool PropertyData::PropertyEnough(const std::vector<PropertyType>& stacks) const
 void PropertyData::AddProperty(const std::string& id, int num) const {
   if (id.empty()) return;
   const int before = GetPropertyNum(id);
-  TextMap counts = GetPropertiesData();
-  const int after = Adjust(counts, id, num);
-  SaveSystem().SaveProperty(std::move(counts));
+  const int after = ClampToInt(std::int64_t{before} + num);
+  SaveSystem().SavePropertyCount(id, DataEncryptManager::StringEncoder(after));
 
   AnnounceMoney(id);
   if (id == ItemIdOf(Kind::WuGuanShengWang)) {

@@ -48,6 +48,20 @@ void SaveSystemProperty::SaveProperty(TextMap propertyDatas) const {
   Store({std::move(propertyDatas), LiveProperty().EquipmentTypes});
 }
 
+void SaveSystemProperty::SavePropertyCount(const std::string& id, std::string count) const {
+  TextMap& counts = Runtime::State<Live>().Record.PropertyDatas;
+  const std::string* stored = counts.Find(id);
+  const std::optional<std::string> before = stored ? std::optional(*stored) : std::nullopt;
+  counts.Set(id, std::move(count));
+  try {
+    SaveRecord(Runtime::State<Live>().Record);
+  } catch (...) {
+    // A new id went to the end, so taking it out restores the order as well.
+    before ? counts.Set(id, *before) : static_cast<void>(counts.Remove(id));
+    throw;
+  }
+}
+
 void SaveSystemProperty::SavePropertyEquipment(std::vector<PropertyEquipmentType> equipmentTypes) const {
   Store({LiveProperty().PropertyDatas, std::move(equipmentTypes)});
 }

@@ -31,6 +31,9 @@ class SaveSystemProperty {
   const PropertySave& LiveProperty() const;
 
   void SaveProperty(TextMap propertyDatas) const;
+  // Sets one count of the live record and saves it, without a copy of the others; a save that throws leaves
+  // the record as it was.
+  void SavePropertyCount(const std::string& id, std::string count) const;
   void SavePropertyEquipment(std::vector<PropertyEquipmentType> equipmentTypes) const;
   void SavePropertyRemove(PropertyPropertyType kind) const;
 };

@@ -87,6 +87,18 @@ TEST_F(DataManagerTest, AFailedSaveLeavesTheCountsAsTheFileHasThem) {
   KXSaveGame::UseFileCalls(nullptr);
   EXPECT_EQ(owned.GetPropertyNum(Kind::TongQian), 0);
   EXPECT_THAT(announced, IsEmpty());
+
+  // An owned count too keeps its value and its place among the others, in the game and in the next save.
+  owned.AddProperty({{Kind::TongQian, 3}, {Kind::YuanBao, 2}});
+  const TextMap before = owned.GetPropertiesData();
+  KXSaveGame::UseFileCalls(&disk);
+  EXPECT_THROW(owned.AddProperty(Kind::TongQian, 5), std::system_error);
+  KXSaveGame::UseFileCalls(nullptr);
+  EXPECT_EQ(owned.GetPropertiesData(), before);
+  owned.AddProperty(Kind::YuanBao, 1);
+  run.Restart();
+  EXPECT_EQ(DataManager().GetPropertyNum(Kind::TongQian), 3);
+  EXPECT_EQ(DataManager().GetPropertyNum(Kind::YuanBao), 3);
 }
 
 TEST_F(DataManagerTest, AnItemsIdDecidesItsGroup) {
