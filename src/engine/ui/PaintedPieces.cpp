@@ -65,6 +65,17 @@ bool IntegerSource(const PaintedPieces::Piece& piece) {
 
 }  // namespace
 
+PaintedPieces::Piece PaintedPieces::Piece::Narrowed(const QRect& part) const {
+  const QRectF from = source.isEmpty() ? QRectF(picture->rect()) : source;
+  if (QRectF(part) == from) return *this;
+  const qreal across = box.width() / from.width(), down = box.height() / from.height();
+  Piece narrowed = *this;
+  narrowed.box = QRectF(box.x() + (part.x() - from.x()) * across, box.y() + (part.y() - from.y()) * down,
+                        part.width() * across, part.height() * down);
+  narrowed.source = part;
+  return narrowed;
+}
+
 void PaintedPieces::Update(std::vector<Piece> pieces, const QRectF& bounds) {
   if (pieces == pieces_ && bounds == bounds_) return;
   pieces_ = std::move(pieces);

@@ -21,6 +21,9 @@ class PaintedPieces : public QSGRenderNode {
     QRectF source;
     qreal opacity = 1;
 
+    // The same piece drawing only `part` of its source, which is what it paints when the rest is clear.
+    Piece Narrowed(const QRect& part) const;
+
     bool operator==(const Piece& other) const = default;
   };
 
