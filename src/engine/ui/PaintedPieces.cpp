@@ -8,11 +8,10 @@ namespace wuguan {
 namespace {
 
 // Qt's raster engine hands a drawing of more than about a hundred spans (a row, or the part of a row in one
-// rectangle of the clip) to a pool of threads and waits for them. Waking the threads costs more than a
-// drawing of a few hundred spans, so one of that size is painted in groups of fewer spans, all on this
-// thread; a larger one is worth the threads.
+// rectangle of the clip) to a pool of threads and waits for them. Waking the threads costs more than such a
+// drawing, and on a busy machine the wait for a thread's turn can cost the frame, so every larger drawing
+// is painted in groups of fewer spans, all on this thread.
 constexpr int kSpansInOneGo = 80;
-constexpr int kSpansWorthThreads = 200;
 
 // The rows of the clip's rectangles: the spans of a drawing that covers them.
 int Spans(const QRegion& region) {
@@ -155,7 +154,7 @@ void PaintedPieces::render(const RenderState* state) {
       if (clip) clipTo(*clip);
       continue;
     }
-    if (const int spans = Spans(shown); spans <= kSpansInOneGo || spans > kSpansWorthThreads) {
+    if (Spans(shown) <= kSpansInOneGo) {
       painter->setTransform(toPixels);
       draw(piece);
       continue;
