@@ -98,32 +98,41 @@ void PaintedPieces::render(const RenderState* state) {
   auto* painter = static_cast<QPainter*>(
       window_.rendererInterface()->getResource(&window_, QSGRendererInterface::PainterResource));
   if (!painter) return;
-  // The clip is in the painter's own coordinates, so it goes before any transform.
-  painter->resetTransform();
   std::optional<QRegion> clip = ClipsAbove(this);
   if (const QRegion* given = state->clipRegion(); given && !given->isEmpty())
     clip = clip ? *clip & *given : *given;
-  if (clip) painter->setClipRegion(*clip, Qt::ReplaceClip);
+  // The renderer clips the nodes that come after with the same painter.
+  painter->save();
+  Paint(*painter, matrix()->toTransform(), inheritedOpacity(), clip);
+  painter->restore();
+}
+
+void PaintedPieces::Paint(QPainter& painter, const QTransform& toScreen, qreal opacity,
+                          const std::optional<QRegion>& clip) {
+  // Qt's raster engine may go on painting unclipped where a clip region replaces one that was switched off,
+  // so the clip is switched on first. The clip is in the painter's own coordinates, so it goes before any
+  // transform.
+  const auto clipTo = [&](const QRegion& region) {
+    painter.resetTransform();
+    painter.setClipping(true);
+    painter.setClipRegion(region, Qt::ReplaceClip);
+  };
+  painter.resetTransform();
+  if (clip) clipTo(*clip);
   // As the renderer draws any other picture.
-  painter->setRenderHint(QPainter::SmoothPixmapTransform);
-  painter->setRenderHint(QPainter::Antialiasing, false);
-  const QTransform toScreen = matrix()->toTransform();
-  const qreal opacity = inheritedOpacity();
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.setRenderHint(QPainter::Antialiasing, false);
   const auto draw = [&](const Piece& piece) {
     if (piece.source.isEmpty()) {
-      painter->drawImage(piece.box, *piece.picture);
+      painter.drawImage(piece.box, *piece.picture);
     } else {
-      painter->drawImage(piece.box, *piece.picture, piece.source);
+      painter.drawImage(piece.box, *piece.picture, piece.source);
     }
-  };
-  const auto clipTo = [&](const QRegion& region) {
-    painter->resetTransform();
-    painter->setClipRegion(region, Qt::ReplaceClip);
   };
   for (const Piece& piece : pieces_) {
     const QTransform toPixels = piece.toItem * toScreen;
     const QRect area = toPixels.mapRect(piece.box).toAlignedRect();
-    painter->setOpacity(opacity * piece.opacity);
+    painter.setOpacity(opacity * piece.opacity);
     const QRegion shown = clip ? *clip & area : QRegion(area);
     // A piece that lies wholly in a part of the window that stays as it was.
     if (shown.isEmpty()) continue;
@@ -134,10 +143,10 @@ void PaintedPieces::render(const RenderState* state) {
       const QPointF at = toPixels.map(piece.box.topLeft());
       const QPoint origin(qRound(at.x()), qRound(at.y()));
       const QRect target(origin, source.size());
-      painter->resetTransform();
-      painter->setClipping(false);
+      painter.resetTransform();
+      painter.setClipping(false);
       for (const QRect& rect : clip ? *clip& target : QRegion(target))
-        painter->drawImage(rect.topLeft(), *piece.picture, rect.translated(source.topLeft() - origin));
+        painter.drawImage(rect.topLeft(), *piece.picture, rect.translated(source.topLeft() - origin));
       if (clip) clipTo(*clip);
       continue;
     }
@@ -147,15 +156,15 @@ void PaintedPieces::render(const RenderState* state) {
         mapped.width() < SourceSize(piece).width() && mapped.height() < SourceSize(piece).height()) {
       const QRect onScreen(QPoint(qRound(mapped.x()), qRound(mapped.y())), mapped.size().toSize());
       const QImage* picture = ShrunkTo(static_cast<std::size_t>(&piece - pieces_.data()), onScreen.size());
-      painter->resetTransform();
-      painter->setClipping(false);
+      painter.resetTransform();
+      painter.setClipping(false);
       for (const QRect& rect : clip ? *clip& onScreen : QRegion(onScreen))
-        painter->drawImage(rect.topLeft(), *picture, rect.translated(-onScreen.topLeft()));
+        painter.drawImage(rect.topLeft(), *picture, rect.translated(-onScreen.topLeft()));
       if (clip) clipTo(*clip);
       continue;
     }
     if (Spans(shown) <= kSpansInOneGo) {
-      painter->setTransform(toPixels);
+      painter.setTransform(toPixels);
       draw(piece);
       continue;
     }
@@ -163,7 +172,7 @@ void PaintedPieces::render(const RenderState* state) {
     int spans = 0;
     const auto paintGroup = [&] {
       clipTo(group);
-      painter->setTransform(toPixels);
+      painter.setTransform(toPixels);
       draw(piece);
       group = {};
       spans = 0;
@@ -180,8 +189,8 @@ void PaintedPieces::render(const RenderState* state) {
     if (clip) {
       clipTo(*clip);
     } else {
-      painter->resetTransform();
-      painter->setClipping(false);
+      painter.resetTransform();
+      painter.setClipping(false);
     }
   }
 }

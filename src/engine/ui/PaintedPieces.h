@@ -4,6 +4,7 @@
 #include <QQuickWindow>
 #include <QSGRenderNode>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace wuguan {
@@ -33,6 +34,10 @@ class PaintedPieces : public QSGRenderNode {
   void Update(std::vector<Piece> pieces, const QRectF& bounds);
 
   void render(const RenderState* state) override;
+  // Paints the pieces as render does, from the node's coordinates with `toScreen`, keeping inside `clip`
+  // when there is one.
+  void Paint(QPainter& painter, const QTransform& toScreen, qreal opacity,
+             const std::optional<QRegion>& clip);
   StateFlags changedStates() const override { return {}; }
   RenderingFlags flags() const override { return BoundedRectRendering; }
   QRectF rect() const override { return bounds_; }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <QPainter>
+#include <QQuickWindow>
 
 #include "engine/ui/PaintedPieces.h"
 #include "engine/ui/TextureCache.h"
@@ -93,6 +94,37 @@ TEST(PaintedPieces, TheInkedPartPaintsWhatTheWholePicturePaints) {
       }
     }
   }
+}
+
+// A piece copied at its own size, then one stretched, one turned and one shrunk: none of them may paint
+// outside the clip, or the pieces of the nodes above, which are not painted again there, would be lost.
+TEST(PaintedPieces, EveryPieceKeepsInsideTheClip) {
+  QImage frame(144, 144, QImage::Format_ARGB32_Premultiplied);
+  frame.fill(QColor(250, 238, 196));
+  const auto picture = std::make_shared<const QImage>(frame);
+  QQuickWindow stage;
+  PaintedPieces node(stage);
+  node.Update({{picture, {}, {0, 0, 30, 30}, {0, 0, 30, 30}, 1},
+               {picture, {}, {20, 0, 276, 20}, {30, 0, 84, 30}, 1},
+               {picture, QTransform().rotate(10), {40, 30, 60, 40}, {}, 0.5},
+               {picture, {}, {0, 60, 72, 72}, {}, 1}},
+              {0, 0, 300, 140});
+  const QRegion clip = QRegion(0, 0, 60, 10) + QRegion(200, 30, 50, 40) + QRegion(10, 50, 20, 5);
+  QImage window(400, 200, QImage::Format_ARGB32_Premultiplied);
+  window.fill(Qt::black);
+  {
+    QPainter painter(&window);
+    node.Paint(painter, QTransform::fromTranslate(16, 8), 1, clip);
+  }
+  int outside = 0, inside = 0;
+  for (int y = 0; y < window.height(); ++y) {
+    for (int x = 0; x < window.width(); ++x) {
+      const bool painted = window.pixel(x, y) != QColor(Qt::black).rgba();
+      (clip.contains(QPoint(x, y)) ? inside : outside) += painted;
+    }
+  }
+  EXPECT_EQ(outside, 0);
+  EXPECT_GT(inside, 0);
 }
 
 }  // namespace
