@@ -62,6 +62,17 @@ bool IntegerSource(const PaintedPieces::Piece& piece) {
   return piece.source.isEmpty() || piece.source == QRectF(piece.source.toRect());
 }
 
+// Larger pictures that stay are rare, and would cost their size again.
+constexpr qint64 kMostSettledPixels = 256 * 256;
+
+void DrawWhole(QPainter& painter, const PaintedPieces::Piece& piece) {
+  if (piece.source.isEmpty()) {
+    painter.drawImage(piece.box, *piece.picture);
+  } else {
+    painter.drawImage(piece.box, *piece.picture, piece.source);
+  }
+}
+
 }  // namespace
 
 PaintedPieces::Piece PaintedPieces::Piece::Narrowed(const QRect& part) const {
@@ -77,10 +88,38 @@ PaintedPieces::Piece PaintedPieces::Piece::Narrowed(const QRect& part) const {
 
 void PaintedPieces::Update(std::vector<Piece> pieces, const QRectF& bounds) {
   if (pieces == pieces_ && bounds == bounds_) return;
+  // What was made for a piece holds for as long as the piece stays as it was.
+  shrunk_.resize(pieces.size());
+  settled_.resize(pieces.size());
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    if (i < pieces_.size() && pieces[i] == pieces_[i]) continue;
+    shrunk_[i] = {};
+    settled_[i] = {};
+  }
   pieces_ = std::move(pieces);
-  shrunk_.assign(pieces_.size(), {});
   bounds_ = bounds;
   markDirty(DirtyMaterial);
+}
+
+const PaintedPieces::Settled* PaintedPieces::SettledAt(std::size_t piece, const QTransform& toPixels) {
+  Settled& settled = settled_[piece];
+  if (settled.toPixels == toPixels && settled.painted) return &settled;
+  // Its first frame in a place is drawn as usual, since most of what moves goes on moving.
+  const bool stayed = settled.toPixels == toPixels;
+  settled = {toPixels, {}, nullptr};
+  if (!stayed) return nullptr;
+  const Piece& from = pieces_[piece];
+  const QRect area = toPixels.mapRect(from.box).toAlignedRect();
+  if (static_cast<qint64>(area.width()) * area.height() > kMostSettledPixels) return nullptr;
+  QImage painted(area.size(), QImage::Format_ARGB32_Premultiplied);
+  painted.fill(Qt::transparent);
+  QPainter painter(&painted);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.setTransform(toPixels * QTransform::fromTranslate(-area.x(), -area.y()));
+  DrawWhole(painter, from);
+  painter.end();
+  settled = {toPixels, area.topLeft(), std::make_shared<const QImage>(std::move(painted))};
+  return &settled;
 }
 
 const QImage* PaintedPieces::ShrunkTo(std::size_t piece, const QSize& size) {
@@ -122,13 +161,7 @@ void PaintedPieces::Paint(QPainter& painter, const QTransform& toScreen, qreal o
   // As the renderer draws any other picture.
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
   painter.setRenderHint(QPainter::Antialiasing, false);
-  const auto draw = [&](const Piece& piece) {
-    if (piece.source.isEmpty()) {
-      painter.drawImage(piece.box, *piece.picture);
-    } else {
-      painter.drawImage(piece.box, *piece.picture, piece.source);
-    }
-  };
+  const auto draw = [&](const Piece& piece) { DrawWhole(painter, piece); };
   for (const Piece& piece : pieces_) {
     const QTransform toPixels = piece.toItem * toScreen;
     const QRect area = toPixels.mapRect(piece.box).toAlignedRect();
@@ -162,6 +195,17 @@ void PaintedPieces::Paint(QPainter& painter, const QTransform& toScreen, qreal o
         painter.drawImage(rect.topLeft(), *picture, rect.translated(-onScreen.topLeft()));
       if (clip) clipTo(*clip);
       continue;
+    }
+    if (toPixels.type() <= QTransform::TxScale) {
+      if (const Settled* settled = SettledAt(static_cast<std::size_t>(&piece - pieces_.data()), toPixels)) {
+        const QRect onScreen(settled->at, settled->painted->size());
+        painter.resetTransform();
+        painter.setClipping(false);
+        for (const QRect& rect : clip ? *clip& onScreen : QRegion(onScreen))
+          painter.drawImage(rect.topLeft(), *settled->painted, rect.translated(-onScreen.topLeft()));
+        if (clip) clipTo(*clip);
+        continue;
+      }
     }
     if (Spans(shown) <= kSpansInOneGo) {
       painter.setTransform(toPixels);

@@ -51,9 +51,19 @@ class PaintedPieces : public QSGRenderNode {
     std::shared_ptr<const QImage> picture;
   };
   const QImage* ShrunkTo(std::size_t piece, const QSize& size);
+  // A picture shown scaled, but not turned, that stays where it was from one frame to the next is painted
+  // once as it shows there, to the fraction of a pixel, and copied to the window from then on.
+  struct Settled {
+    QTransform toPixels;
+    QPoint at;
+    // Null until the piece has stayed for a frame.
+    std::shared_ptr<const QImage> painted;
+  };
+  const Settled* SettledAt(std::size_t piece, const QTransform& toPixels);
 
   std::vector<Piece> pieces_;
   std::vector<Shrunk> shrunk_;
+  std::vector<Settled> settled_;
   QRectF bounds_;
 };
 

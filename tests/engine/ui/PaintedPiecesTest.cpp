@@ -127,5 +127,38 @@ TEST(PaintedPieces, EveryPieceKeepsInsideTheClip) {
   EXPECT_GT(inside, 0);
 }
 
+// A picture shown scaled that stays in place is painted once and copied afterwards; it must show just as
+// it did when drawn, and follow when it moves on.
+TEST(PaintedPieces, APictureThatStaysShowsAsItDidWhenDrawn) {
+  QImage drawn = Clear({60, 40});
+  {
+    QPainter pen(&drawn);
+    pen.setRenderHint(QPainter::Antialiasing);
+    pen.setPen(QPen(Qt::black, 2));
+    pen.setBrush(QColor(200, 60, 40));
+    pen.drawEllipse(QRectF(3.5, 2, 50, 33));
+  }
+  const auto picture = std::make_shared<const QImage>(drawn);
+  const std::vector<PaintedPieces::Piece> pieces{{picture, {}, {0, 0, 61.3, 40.7}, {}, 1},
+                                                 {picture, {}, {10, 30, 30, 20}, {}, 0.6}};
+  QQuickWindow stage;
+  const auto paint = [](PaintedPieces& node, QPointF at) {
+    QImage window(120, 100, QImage::Format_ARGB32_Premultiplied);
+    window.fill(QColor(30, 120, 200));
+    QPainter painter(&window);
+    node.Paint(painter, QTransform::fromTranslate(at.x(), at.y()), 1, QRegion(0, 0, 120, 100));
+    return window;
+  };
+  const auto drawnAt = [&](QPointF at) {
+    PaintedPieces fresh(stage);
+    fresh.Update(pieces, {0, 0, 62, 51});
+    return paint(fresh, at);
+  };
+  PaintedPieces node(stage);
+  node.Update(pieces, {0, 0, 62, 51});
+  for (const QPointF at : {QPointF(5.25, 7.5), QPointF(5.25, 7.5), QPointF(5.25, 7.5), QPointF(9.6, 3)})
+    EXPECT_EQ(paint(node, at), drawnAt(at)) << at.x() << "," << at.y();
+}
+
 }  // namespace
 }  // namespace wuguan
