@@ -123,7 +123,7 @@ void DrawnFramesCounted(benchmark::State& state) {
 // of its own, and half its cost for each further guest.
 void FullHallFrameDrawnInstructions(benchmark::State& state) {
   // In millions a frame: the game's own thread, which steps, lays out and draws, and every thread, which adds
-  // the blending that Qt spreads over a pool of its own.
+  // whatever Qt hands to a pool of its own, such as the smoothing of pictures as they are first read.
   struct Count {
     double guests = 0, ownThread = 0, allThreads = 0;
   };

@@ -126,10 +126,14 @@ QSGNode* FigureItem::updatePaintNode(QSGNode* root, UpdatePaintNodeData*) {
     QRectF bounds;
     TextureCache& pictures = StageWindow::Of(*this).textures;
     ForEachPiece([&](const Sprite* sprite, const QTransform& toItem, const QRectF& box, float opacity) {
-      auto picture = sprite && opacity > 0 ? pictures.Picture(*sprite, grey_, tint_) : nullptr;
-      if (!picture) return;
-      bounds |= toItem.mapRect(box);
-      pieces.push_back({std::move(picture), toItem, box, {}, opacity});
+      if (!sprite || opacity <= 0) return;
+      auto [picture, inked] = pictures.Picture(*sprite, grey_, tint_);
+      if (!picture || inked.isEmpty()) return;
+      // Only the inked part of the piece: the clear margins of a turned piece would cost as much to smooth
+      // and blend as the rest, and would widen what the figure repaints as it moves.
+      auto piece = PaintedPieces::Piece{std::move(picture), toItem, box, {}, opacity}.Narrowed(inked);
+      bounds |= toItem.mapRect(piece.box);
+      pieces.push_back(std::move(piece));
     });
     // A pixel round it for the smoothing of the edges.
     figure->Update(std::move(pieces), bounds.adjusted(-1, -1, 1, 1));

@@ -8,11 +8,10 @@ namespace wuguan {
 namespace {
 
 // Qt's raster engine hands a drawing of more than about a hundred spans (a row, or the part of a row in one
-// rectangle of the clip) to a pool of threads and waits for them. Waking the threads costs more than a
-// drawing of a few hundred spans, so one of that size is painted in groups of fewer spans, all on this
-// thread; a larger one is worth the threads.
+// rectangle of the clip) to a pool of threads and waits for them. Waking the threads costs more than such a
+// drawing, and on a busy machine the wait for a thread's turn can cost the frame, so every larger drawing
+// is painted in groups of fewer spans, all on this thread.
 constexpr int kSpansInOneGo = 80;
-constexpr int kSpansWorthThreads = 200;
 
 // The rows of the clip's rectangles: the spans of a drawing that covers them.
 int Spans(const QRegion& region) {
@@ -63,14 +62,64 @@ bool IntegerSource(const PaintedPieces::Piece& piece) {
   return piece.source.isEmpty() || piece.source == QRectF(piece.source.toRect());
 }
 
+// Larger pictures that stay are rare, and would cost their size again.
+constexpr qint64 kMostSettledPixels = 256 * 256;
+
+void DrawWhole(QPainter& painter, const PaintedPieces::Piece& piece) {
+  if (piece.source.isEmpty()) {
+    painter.drawImage(piece.box, *piece.picture);
+  } else {
+    painter.drawImage(piece.box, *piece.picture, piece.source);
+  }
+}
+
 }  // namespace
+
+PaintedPieces::Piece PaintedPieces::Piece::Narrowed(const QRect& part) const {
+  const QRectF from = source.isEmpty() ? QRectF(picture->rect()) : source;
+  if (QRectF(part) == from) return *this;
+  const qreal across = box.width() / from.width(), down = box.height() / from.height();
+  Piece narrowed = *this;
+  narrowed.box = QRectF(box.x() + (part.x() - from.x()) * across, box.y() + (part.y() - from.y()) * down,
+                        part.width() * across, part.height() * down);
+  narrowed.source = part;
+  return narrowed;
+}
 
 void PaintedPieces::Update(std::vector<Piece> pieces, const QRectF& bounds) {
   if (pieces == pieces_ && bounds == bounds_) return;
+  // What was made for a piece holds for as long as the piece stays as it was.
+  shrunk_.resize(pieces.size());
+  settled_.resize(pieces.size());
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    if (i < pieces_.size() && pieces[i] == pieces_[i]) continue;
+    shrunk_[i] = {};
+    settled_[i] = {};
+  }
   pieces_ = std::move(pieces);
-  shrunk_.assign(pieces_.size(), {});
   bounds_ = bounds;
   markDirty(DirtyMaterial);
+}
+
+const PaintedPieces::Settled* PaintedPieces::SettledAt(std::size_t piece, const QTransform& toPixels) {
+  Settled& settled = settled_[piece];
+  if (settled.toPixels == toPixels && settled.painted) return &settled;
+  // Its first frame in a place is drawn as usual, since most of what moves goes on moving.
+  const bool stayed = settled.toPixels == toPixels;
+  settled = {toPixels, {}, nullptr};
+  if (!stayed) return nullptr;
+  const Piece& from = pieces_[piece];
+  const QRect area = toPixels.mapRect(from.box).toAlignedRect();
+  if (static_cast<qint64>(area.width()) * area.height() > kMostSettledPixels) return nullptr;
+  QImage painted(area.size(), QImage::Format_ARGB32_Premultiplied);
+  painted.fill(Qt::transparent);
+  QPainter painter(&painted);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.setTransform(toPixels * QTransform::fromTranslate(-area.x(), -area.y()));
+  DrawWhole(painter, from);
+  painter.end();
+  settled = {toPixels, area.topLeft(), std::make_shared<const QImage>(std::move(painted))};
+  return &settled;
 }
 
 const QImage* PaintedPieces::ShrunkTo(std::size_t piece, const QSize& size) {
@@ -88,32 +137,35 @@ void PaintedPieces::render(const RenderState* state) {
   auto* painter = static_cast<QPainter*>(
       window_.rendererInterface()->getResource(&window_, QSGRendererInterface::PainterResource));
   if (!painter) return;
-  // The clip is in the painter's own coordinates, so it goes before any transform.
-  painter->resetTransform();
   std::optional<QRegion> clip = ClipsAbove(this);
   if (const QRegion* given = state->clipRegion(); given && !given->isEmpty())
     clip = clip ? *clip & *given : *given;
-  if (clip) painter->setClipRegion(*clip, Qt::ReplaceClip);
-  // As the renderer draws any other picture.
-  painter->setRenderHint(QPainter::SmoothPixmapTransform);
-  painter->setRenderHint(QPainter::Antialiasing, false);
-  const QTransform toScreen = matrix()->toTransform();
-  const qreal opacity = inheritedOpacity();
-  const auto draw = [&](const Piece& piece) {
-    if (piece.source.isEmpty()) {
-      painter->drawImage(piece.box, *piece.picture);
-    } else {
-      painter->drawImage(piece.box, *piece.picture, piece.source);
-    }
-  };
+  // The renderer clips the nodes that come after with the same painter.
+  painter->save();
+  Paint(*painter, matrix()->toTransform(), inheritedOpacity(), clip);
+  painter->restore();
+}
+
+void PaintedPieces::Paint(QPainter& painter, const QTransform& toScreen, qreal opacity,
+                          const std::optional<QRegion>& clip) {
+  // Qt's raster engine may go on painting unclipped where a clip region replaces one that was switched off,
+  // so the clip is switched on first. The clip is in the painter's own coordinates, so it goes before any
+  // transform.
   const auto clipTo = [&](const QRegion& region) {
-    painter->resetTransform();
-    painter->setClipRegion(region, Qt::ReplaceClip);
+    painter.resetTransform();
+    painter.setClipping(true);
+    painter.setClipRegion(region, Qt::ReplaceClip);
   };
+  painter.resetTransform();
+  if (clip) clipTo(*clip);
+  // As the renderer draws any other picture.
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  const auto draw = [&](const Piece& piece) { DrawWhole(painter, piece); };
   for (const Piece& piece : pieces_) {
     const QTransform toPixels = piece.toItem * toScreen;
     const QRect area = toPixels.mapRect(piece.box).toAlignedRect();
-    painter->setOpacity(opacity * piece.opacity);
+    painter.setOpacity(opacity * piece.opacity);
     const QRegion shown = clip ? *clip & area : QRegion(area);
     // A piece that lies wholly in a part of the window that stays as it was.
     if (shown.isEmpty()) continue;
@@ -124,10 +176,10 @@ void PaintedPieces::render(const RenderState* state) {
       const QPointF at = toPixels.map(piece.box.topLeft());
       const QPoint origin(qRound(at.x()), qRound(at.y()));
       const QRect target(origin, source.size());
-      painter->resetTransform();
-      painter->setClipping(false);
+      painter.resetTransform();
+      painter.setClipping(false);
       for (const QRect& rect : clip ? *clip& target : QRegion(target))
-        painter->drawImage(rect.topLeft(), *piece.picture, rect.translated(source.topLeft() - origin));
+        painter.drawImage(rect.topLeft(), *piece.picture, rect.translated(source.topLeft() - origin));
       if (clip) clipTo(*clip);
       continue;
     }
@@ -137,15 +189,26 @@ void PaintedPieces::render(const RenderState* state) {
         mapped.width() < SourceSize(piece).width() && mapped.height() < SourceSize(piece).height()) {
       const QRect onScreen(QPoint(qRound(mapped.x()), qRound(mapped.y())), mapped.size().toSize());
       const QImage* picture = ShrunkTo(static_cast<std::size_t>(&piece - pieces_.data()), onScreen.size());
-      painter->resetTransform();
-      painter->setClipping(false);
+      painter.resetTransform();
+      painter.setClipping(false);
       for (const QRect& rect : clip ? *clip& onScreen : QRegion(onScreen))
-        painter->drawImage(rect.topLeft(), *picture, rect.translated(-onScreen.topLeft()));
+        painter.drawImage(rect.topLeft(), *picture, rect.translated(-onScreen.topLeft()));
       if (clip) clipTo(*clip);
       continue;
     }
-    if (const int spans = Spans(shown); spans <= kSpansInOneGo || spans > kSpansWorthThreads) {
-      painter->setTransform(toPixels);
+    if (toPixels.type() <= QTransform::TxScale) {
+      if (const Settled* settled = SettledAt(static_cast<std::size_t>(&piece - pieces_.data()), toPixels)) {
+        const QRect onScreen(settled->at, settled->painted->size());
+        painter.resetTransform();
+        painter.setClipping(false);
+        for (const QRect& rect : clip ? *clip& onScreen : QRegion(onScreen))
+          painter.drawImage(rect.topLeft(), *settled->painted, rect.translated(-onScreen.topLeft()));
+        if (clip) clipTo(*clip);
+        continue;
+      }
+    }
+    if (Spans(shown) <= kSpansInOneGo) {
+      painter.setTransform(toPixels);
       draw(piece);
       continue;
     }
@@ -153,7 +216,7 @@ void PaintedPieces::render(const RenderState* state) {
     int spans = 0;
     const auto paintGroup = [&] {
       clipTo(group);
-      painter->setTransform(toPixels);
+      painter.setTransform(toPixels);
       draw(piece);
       group = {};
       spans = 0;
@@ -170,8 +233,8 @@ void PaintedPieces::render(const RenderState* state) {
     if (clip) {
       clipTo(*clip);
     } else {
-      painter->resetTransform();
-      painter->setClipping(false);
+      painter.resetTransform();
+      painter.setClipping(false);
     }
   }
 }

@@ -4,6 +4,7 @@
 #include <QQuickWindow>
 #include <QSGRenderNode>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace wuguan {
@@ -21,6 +22,9 @@ class PaintedPieces : public QSGRenderNode {
     QRectF source;
     qreal opacity = 1;
 
+    // The same piece drawing only `part` of its source, which is what it paints when the rest is clear.
+    Piece Narrowed(const QRect& part) const;
+
     bool operator==(const Piece& other) const = default;
   };
 
@@ -30,6 +34,10 @@ class PaintedPieces : public QSGRenderNode {
   void Update(std::vector<Piece> pieces, const QRectF& bounds);
 
   void render(const RenderState* state) override;
+  // Paints the pieces as render does, from the node's coordinates with `toScreen`, keeping inside `clip`
+  // when there is one.
+  void Paint(QPainter& painter, const QTransform& toScreen, qreal opacity,
+             const std::optional<QRegion>& clip);
   StateFlags changedStates() const override { return {}; }
   RenderingFlags flags() const override { return BoundedRectRendering; }
   QRectF rect() const override { return bounds_; }
@@ -43,9 +51,19 @@ class PaintedPieces : public QSGRenderNode {
     std::shared_ptr<const QImage> picture;
   };
   const QImage* ShrunkTo(std::size_t piece, const QSize& size);
+  // A picture shown scaled, but not turned, that stays where it was from one frame to the next is painted
+  // once as it shows there, to the fraction of a pixel, and copied to the window from then on.
+  struct Settled {
+    QTransform toPixels;
+    QPoint at;
+    // Null until the piece has stayed for a frame.
+    std::shared_ptr<const QImage> painted;
+  };
+  const Settled* SettledAt(std::size_t piece, const QTransform& toPixels);
 
   std::vector<Piece> pieces_;
   std::vector<Shrunk> shrunk_;
+  std::vector<Settled> settled_;
   QRectF bounds_;
 };
 

@@ -51,7 +51,7 @@ QSGNode* PictureItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
   }
   // Without a graphics card the picture paints itself, as a figure does.
   auto* node = old ? static_cast<PaintedPieces*>(old) : new PaintedPieces(*window());
-  auto picture = StageWindow::Of(*this).textures.Picture(*sprite_, grey_, tint_);
+  auto picture = StageWindow::Of(*this).textures.Picture(*sprite_, grey_, tint_).picture;
   std::vector<PaintedPieces::Piece> pieces;
   if (picture) {
     for (const SpriteNode::Slice& slice : SpriteNode::Slices(*sprite_, box, picture->size()))

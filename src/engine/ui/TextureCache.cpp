@@ -1,6 +1,8 @@
 #include "engine/ui/TextureCache.h"
 
+#include <algorithm>
 #include <functional>
+#include <span>
 
 #include "engine/system/Runtime.h"
 
@@ -41,17 +43,17 @@ std::shared_ptr<QSGTexture> TextureCache::Get(const Sprite& sprite, bool grey, c
   return found->second.pixels;
 }
 
-std::shared_ptr<const QImage> TextureCache::Picture(const Sprite& sprite, bool grey, const QColor& tint) {
+TextureCache::Painted TextureCache::Picture(const Sprite& sprite, bool grey, const QColor& tint) {
   const std::tuple key(&sprite, grey, tint.rgba());
   auto found = pictures_.find(key);
   if (found == pictures_.end()) {
     auto image = std::make_shared<const QImage>(Decode(sprite, grey, tint));
-    if (image->isNull()) return nullptr;
+    if (image->isNull()) return {};
     Trim();
-    found = pictures_.emplace(key, Entry<const QImage>{image, image->sizeInBytes()}).first;
+    found = pictures_.emplace(key, Entry<const QImage>{image, image->sizeInBytes(), 0, Inked(*image)}).first;
   }
   found->second.lastUse = ++uses_;
-  return found->second.pixels;
+  return {found->second.pixels, found->second.inked};
 }
 
 QImage TextureCache::Decode(const Sprite& sprite, bool grey, const QColor& tint) const {
@@ -72,6 +74,25 @@ QImage TextureCache::Decode(const Sprite& sprite, bool grey, const QColor& tint)
   if (shrink) image = image.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   if (grey || tint != Qt::white) Recolour(image, grey, tint);
   return image;
+}
+
+QRect TextureCache::Inked(const QImage& image) {
+  if (!image.hasAlphaChannel()) return image.rect();
+  int left = image.width(), right = -1, top = -1, bottom = -1;
+  for (int y = 0; y < image.height(); ++y) {
+    const std::span row(reinterpret_cast<const QRgb*>(image.constScanLine(y)), image.width());
+    const auto first = std::ranges::find_if(row, [](QRgb pixel) { return qAlpha(pixel) != 0; });
+    if (first == row.end()) continue;
+    const auto last = std::find_if(row.rbegin(), row.rend(), [](QRgb pixel) { return qAlpha(pixel) != 0; });
+    left = std::min(left, static_cast<int>(first - row.begin()));
+    right = std::max(right, static_cast<int>(row.rend() - last) - 1);
+    if (top < 0) top = y;
+    bottom = y;
+  }
+  if (top < 0) return {};
+  // One pixel would do for a drawing at its own size or larger; two keep a shrunk one just as safe.
+  constexpr int kRim = 2;
+  return QRect(QPoint(left, top), QPoint(right, bottom)).adjusted(-kRim, -kRim, kRim, kRim) & image.rect();
 }
 
 void TextureCache::Trim() {

@@ -18,8 +18,18 @@ class TextureCache {
 
   // Null when the picture cannot be read.
   std::shared_ptr<QSGTexture> Get(const Sprite& sprite, bool grey, const QColor& tint);
-  // The same pixels for painting them directly, as the software renderer does.
-  std::shared_ptr<const QImage> Picture(const Sprite& sprite, bool grey, const QColor& tint);
+  // The same pixels for painting them directly, as the software renderer does, and the part of them that
+  // shows anything, with a rim of clear pixels round it for the smoothing of its edges: drawn in place of the
+  // whole, that part paints the same pixels, and none of the clear ones around it.
+  struct Painted {
+    std::shared_ptr<const QImage> picture;
+    QRect inked;
+  };
+  // A null picture when it cannot be read.
+  Painted Picture(const Sprite& sprite, bool grey, const QColor& tint);
+  // That part of any picture: the smallest rectangle round every pixel that is not wholly clear, grown by the
+  // clear pixels that smoothing reads beside them, within the picture. Empty when nothing shows.
+  static QRect Inked(const QImage& picture);
   void SetPixelsPerUnit(qreal density) { density_ = density; }
   // Drops the least recent of those that nothing shows, down to the budget.
   void Trim();
@@ -34,6 +44,7 @@ class TextureCache {
     std::shared_ptr<Pixels> pixels;
     qsizetype bytes = 0;
     std::uint64_t lastUse = 0;
+    QRect inked;
   };
   template <class Pixels>
   using Entries = std::map<std::tuple<const Sprite*, bool, QRgb>, Entry<Pixels>>;
