@@ -70,7 +70,9 @@ void JsonWriter::Text(std::string_view utf8) {
   BeginValue();
   json_ += '"';
   while (!utf8.empty()) {
-    const auto plain = static_cast<std::size_t>(std::ranges::find_if(utf8, NeedsEscape) - utf8.begin());
+    // Most texts are encoded numbers, a byte at a time through this loop, in every record saved.
+    std::size_t plain = 0;
+    while (plain < utf8.size() && !NeedsEscape(utf8[plain])) ++plain;
     json_ += utf8.substr(0, plain);
     utf8.remove_prefix(plain);
     if (utf8.empty()) break;
