@@ -2,6 +2,7 @@
 
 #include <QMatrix4x4>
 #include <QMetaProperty>
+#include <array>
 #include <unordered_map>
 
 #include "engine/scene/Component.h"
@@ -146,12 +147,23 @@ void NodeState::Place() {
 }
 
 void NodeState::ReleaseAnchors() {
-  auto* anchors = item.property("anchors").value<QObject*>();
+  static constexpr std::array kLines = {"fill", "centerIn", "left",          "right", "horizontalCenter",
+                                        "top",  "bottom",   "verticalCenter"};
+  // Items come and go by the hundred, and their anchors are all of one class: the properties are looked up
+  // by name once.
+  static const QMetaProperty anchorsOfItem =
+      QQuickItem::staticMetaObject.property(QQuickItem::staticMetaObject.indexOfProperty("anchors"));
+  auto* anchors = anchorsOfItem.read(&item).value<QObject*>();
   const QMetaObject* meta = anchors->metaObject();
-  for (const char* name :
-       {"fill", "centerIn", "left", "right", "horizontalCenter", "top", "bottom", "verticalCenter"}) {
-    meta->property(meta->indexOfProperty(name)).reset(anchors);
-  }
+  const auto lookUp = [](const QMetaObject* of) {
+    std::vector<QMetaProperty> lines;
+    for (const char* name : kLines) lines.push_back(of->property(of->indexOfProperty(name)));
+    return lines;
+  };
+  static const QMetaObject* const usual = meta;
+  static const std::vector<QMetaProperty> usualLines = lookUp(usual);
+  const std::vector<QMetaProperty> otherLines = meta == usual ? std::vector<QMetaProperty>() : lookUp(meta);
+  for (const QMetaProperty& line : meta == usual ? usualLines : otherLines) line.reset(anchors);
 }
 
 Vec2 NodeState::Scale() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -16,22 +17,30 @@ template <class... Args>
 class Signal {
  public:
   void Listen(Lifetime owner, std::function<void(Args...)> callback) {
-    if (depth_ == 0) DropEnded();
-    listeners_.push_back(std::make_unique<Listener>(std::move(owner), std::move(callback)));
+    if (depth_ > 0) return joining_.push_back({std::move(owner), std::move(callback)});
+    DropEnded();
+    listeners_.push_back({std::move(owner), std::move(callback)});
   }
 
   void Emit(Args... args) {
     bool anyEnded = false;
-    ++depth_;
-    for (std::size_t i = 0, count = listeners_.size(); i < count; ++i) {
-      const Listener& listener = *listeners_[i];
+    const auto call = [&](const Listener& listener) {
       if (listener.owner.Alive()) {
         Guarded([&] { listener.callback(args...); });
       } else {
         anyEnded = true;
       }
+    };
+    ++depth_;
+    const std::size_t joined = joining_.size();
+    for (std::size_t i = 0, count = listeners_.size(); i < count; ++i) call(listeners_[i]);
+    for (std::size_t i = 0; i < joined; ++i) call(joining_[i]);
+    if (--depth_ > 0) return;
+    if (!joining_.empty()) {
+      for (Listener& listener : joining_) listeners_.push_back(std::move(listener));
+      joining_.clear();
     }
-    if (--depth_ == 0 && anyEnded) DropEnded();
+    if (anyEnded) DropEnded();
   }
 
  private:
@@ -41,10 +50,13 @@ class Signal {
   };
 
   void DropEnded() {
-    std::erase_if(listeners_, [](const auto& listener) { return !listener->owner.Alive(); });
+    std::erase_if(listeners_, [](const Listener& listener) { return !listener.owner.Alive(); });
   }
 
-  std::vector<std::unique_ptr<Listener>> listeners_;
+  // Side by side, for the walk through all of them every frame. Those that join during an emission wait
+  // in a deque, which keeps each one in place while a callback runs, and move over when it is done.
+  std::vector<Listener> listeners_;
+  std::deque<Listener> joining_;
   int depth_ = 0;
 };
 

@@ -6,9 +6,7 @@
 namespace wuguan {
 namespace {
 
-thread_local int depth = 0;
 thread_local WorkScope::Closer closer = nullptr;
-thread_local WorkScope::Kind outermost = WorkScope::Kind::Entry;
 // Scopes open and close hundreds of times a frame, and the list is seldom used: its flag keeps them off it.
 thread_local bool anyAtClose = false;
 
@@ -19,28 +17,17 @@ std::vector<std::function<void()>>& AtCloseList() {
 
 }  // namespace
 
-WorkScope::WorkScope(Kind kind) {
-  if (depth++ == 0) outermost = kind;
-}
-
-int& WorkScope::Depth() { return depth; }
-
-WorkScope::Kind WorkScope::Outermost() { return outermost; }
-
 // The closer runs while the scope still counts as open, so that the scopes which it opens itself do not run
 // it again.
-WorkScope::~WorkScope() {
-  if (depth == 1) {
-    while (std::exchange(anyAtClose, false)) {
-      for (const auto& work : std::exchange(AtCloseList(), {})) work();
-    }
-    if (closer) closer();
+void WorkScope::CloseOutermost() {
+  while (std::exchange(anyAtClose, false)) {
+    for (const auto& work : std::exchange(AtCloseList(), {})) work();
   }
-  --depth;
+  if (closer) closer();
 }
 
 void WorkScope::AtClose(std::function<void()> work) {
-  if (depth == 0) return work();
+  if (depth_ == 0) return work();
   AtCloseList().push_back(std::move(work));
   anyAtClose = true;
 }

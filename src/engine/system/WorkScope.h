@@ -18,15 +18,21 @@ class WorkScope {
     Frame,
   };
 
-  explicit WorkScope(Kind kind = Kind::Entry);
-  ~WorkScope();
+  // Hundreds open and close within every frame, inside the frame's own scope: those only count.
+  explicit WorkScope(Kind kind = Kind::Entry) {
+    if (depth_++ == 0) outermost_ = kind;
+  }
+  ~WorkScope() {
+    if (depth_ == 1) CloseOutermost();
+    --depth_;
+  }
   WorkScope(const WorkScope&) = delete;
   WorkScope& operator=(const WorkScope&) = delete;
 
   // Whether a scope is open on this thread.
-  static bool Open() { return Depth() > 0; }
+  static bool Open() { return depth_ > 0; }
   // The kind of the outermost scope that is open.
-  static Kind Outermost();
+  static Kind Outermost() { return outermost_; }
   // What runs on this thread when its outermost scope closes, or null. It must not raise. Returns the one
   // that it replaces.
   static Closer SetCloser(Closer closer);
@@ -35,7 +41,11 @@ class WorkScope {
   static void AtClose(std::function<void()> work);
 
  private:
-  static int& Depth();
+  // Runs what waits for the outermost scope to close.
+  static void CloseOutermost();
+
+  static inline thread_local int depth_ = 0;
+  static inline thread_local Kind outermost_ = Kind::Entry;
 };
 
 }  // namespace wuguan
