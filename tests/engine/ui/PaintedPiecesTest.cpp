@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <memory>
+
 #include <QPainter>
 #include <QQuickWindow>
 
@@ -13,6 +15,19 @@ QImage Clear(QSize size) {
   QImage image(size, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   return image;
+}
+
+// A clear picture with one outlined, filled oval inked on it, smoothed as drawings are.
+std::shared_ptr<const QImage> Oval(QSize size, QRectF oval, qreal outline, QColor fill) {
+  QImage drawn = Clear(size);
+  {
+    QPainter pen(&drawn);
+    pen.setRenderHint(QPainter::Antialiasing);
+    pen.setPen(QPen(Qt::black, outline));
+    pen.setBrush(fill);
+    pen.drawEllipse(oval);
+  }
+  return std::make_shared<const QImage>(drawn);
 }
 
 TEST(PaintedPieces, TheInkedPartHoldsEveryPixelThatShowsWithARimForSmoothing) {
@@ -52,15 +67,7 @@ TEST(PaintedPieces, ANarrowedPieceCoversItsPartOfTheBox) {
 // size, smoothed. Only the rounding of the smoothing's weights may differ, on some edge pixels, by a few
 // levels; an edge that lost its fade would differ by many.
 TEST(PaintedPieces, TheInkedPartPaintsWhatTheWholePicturePaints) {
-  QImage drawn = Clear({90, 120});
-  {
-    QPainter pen(&drawn);
-    pen.setRenderHint(QPainter::Antialiasing);
-    pen.setPen(QPen(Qt::black, 3));
-    pen.setBrush(QColor(240, 200, 40));
-    pen.drawEllipse(QRectF(31.5, 40, 22, 33));
-  }
-  const auto picture = std::make_shared<const QImage>(drawn);
+  const auto picture = Oval({90, 120}, {31.5, 40, 22, 33}, 3, QColor(240, 200, 40));
   const PaintedPieces::Piece whole{picture, {}, {-30, -80, 60, 80}, {}, 1};
   const PaintedPieces::Piece narrowed = whole.Narrowed(TextureCache::Inked(*picture));
   ASSERT_LT(narrowed.box.width() * narrowed.box.height(), whole.box.width() * whole.box.height() / 4);
@@ -130,15 +137,7 @@ TEST(PaintedPieces, EveryPieceKeepsInsideTheClip) {
 // A picture shown scaled that stays in place is painted once and copied afterwards; it must show just as
 // it did when drawn, and follow when it moves on.
 TEST(PaintedPieces, APictureThatStaysShowsAsItDidWhenDrawn) {
-  QImage drawn = Clear({60, 40});
-  {
-    QPainter pen(&drawn);
-    pen.setRenderHint(QPainter::Antialiasing);
-    pen.setPen(QPen(Qt::black, 2));
-    pen.setBrush(QColor(200, 60, 40));
-    pen.drawEllipse(QRectF(3.5, 2, 50, 33));
-  }
-  const auto picture = std::make_shared<const QImage>(drawn);
+  const auto picture = Oval({60, 40}, {3.5, 2, 50, 33}, 2, QColor(200, 60, 40));
   const std::vector<PaintedPieces::Piece> pieces{{picture, {}, {0, 0, 61.3, 40.7}, {}, 1},
                                                  {picture, {}, {10, 30, 30, 20}, {}, 0.6}};
   QQuickWindow stage;
