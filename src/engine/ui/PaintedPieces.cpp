@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QSGRendererInterface>
+#include <atomic>
 #include <optional>
 
 namespace wuguan {
@@ -64,6 +65,12 @@ bool IntegerSource(const PaintedPieces::Piece& piece) {
 
 // Larger pictures that stay are rare, and would cost their size again.
 constexpr qint64 kMostSettledPixels = 256 * 256;
+// What all nodes keep of pictures painted once, together. Nodes of hidden screens keep theirs, so without a
+// cap every screen ever opened would hold its share; the hall, drawn first and most, fills most of this.
+constexpr qint64 kMostSettledBytes = 2 * 1024 * 1024;
+std::atomic<qint64> settledBytes = 0;
+
+qint64 BytesOf(const std::shared_ptr<const QImage>& painted) { return painted ? painted->sizeInBytes() : 0; }
 
 void DrawWhole(QPainter& painter, const PaintedPieces::Piece& piece) {
   if (piece.source.isEmpty()) {
@@ -90,11 +97,12 @@ void PaintedPieces::Update(std::vector<Piece> pieces, const QRectF& bounds) {
   if (pieces == pieces_ && bounds == bounds_) return;
   // What was made for a piece holds for as long as the piece stays as it was.
   shrunk_.resize(pieces.size());
+  for (std::size_t i = pieces.size(); i < settled_.size(); ++i) Forget(settled_[i]);
   settled_.resize(pieces.size());
   for (std::size_t i = 0; i < pieces.size(); ++i) {
     if (i < pieces_.size() && pieces[i] == pieces_[i]) continue;
     shrunk_[i] = {};
-    settled_[i] = {};
+    Forget(settled_[i]);
   }
   pieces_ = std::move(pieces);
   bounds_ = bounds;
@@ -106,11 +114,18 @@ const PaintedPieces::Settled* PaintedPieces::SettledAt(std::size_t piece, const 
   if (settled.toPixels == toPixels && settled.painted) return &settled;
   // Its first frame in a place is drawn as usual, since most of what moves goes on moving.
   const bool stayed = settled.toPixels == toPixels;
-  settled = {toPixels, {}, nullptr};
+  Forget(settled);
+  settled.toPixels = toPixels;
   if (!stayed) return nullptr;
   const Piece& from = pieces_[piece];
   const QRect area = toPixels.mapRect(from.box).toAlignedRect();
-  if (static_cast<qint64>(area.width()) * area.height() > kMostSettledPixels) return nullptr;
+  const qint64 pixels = static_cast<qint64>(area.width()) * area.height();
+  if (pixels > kMostSettledPixels) return nullptr;
+  constexpr qint64 kBytesAPixel = 4;
+  if (settledBytes.fetch_add(pixels * kBytesAPixel) + pixels * kBytesAPixel > kMostSettledBytes) {
+    settledBytes -= pixels * kBytesAPixel;
+    return nullptr;
+  }
   QImage painted(area.size(), QImage::Format_ARGB32_Premultiplied);
   painted.fill(Qt::transparent);
   QPainter painter(&painted);
@@ -118,8 +133,19 @@ const PaintedPieces::Settled* PaintedPieces::SettledAt(std::size_t piece, const 
   painter.setTransform(toPixels * QTransform::fromTranslate(-area.x(), -area.y()));
   DrawWhole(painter, from);
   painter.end();
+  // The count above was of the pixels; a picture's rows may be padded.
+  settledBytes += painted.sizeInBytes() - pixels * kBytesAPixel;
   settled = {toPixels, area.topLeft(), std::make_shared<const QImage>(std::move(painted))};
   return &settled;
+}
+
+void PaintedPieces::Forget(Settled& settled) {
+  settledBytes -= BytesOf(settled.painted);
+  settled = {};
+}
+
+PaintedPieces::~PaintedPieces() {
+  for (Settled& settled : settled_) Forget(settled);
 }
 
 const QImage* PaintedPieces::ShrunkTo(std::size_t piece, const QSize& size) {

@@ -29,6 +29,7 @@ class PaintedPieces : public QSGRenderNode {
   };
 
   explicit PaintedPieces(QQuickWindow& window) : window_(window) {}
+  ~PaintedPieces() override;
 
   // A node that keeps its pieces and bounds leaves its part of the window as it was.
   void Update(std::vector<Piece> pieces, const QRectF& bounds);
@@ -60,6 +61,7 @@ class PaintedPieces : public QSGRenderNode {
     std::shared_ptr<const QImage> painted;
   };
   const Settled* SettledAt(std::size_t piece, const QTransform& toPixels);
+  static void Forget(Settled& settled);
 
   std::vector<Piece> pieces_;
   std::vector<Shrunk> shrunk_;
