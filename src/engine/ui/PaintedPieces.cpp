@@ -72,6 +72,28 @@ std::atomic<qint64> settledBytes = 0;
 
 qint64 BytesOf(const std::shared_ptr<const QImage>& painted) { return painted ? painted->sizeInBytes() : 0; }
 
+// Smoothing reads a turned or scaled picture down and across its rows at once, which the processor does not
+// foresee, so each line of memory it reaches costs a wait; and on a busy machine other programs push the
+// pictures out of the cache between two frames. Asked for together before a node paints, those lines come
+// in side by side. Past a node's share of the cache, the first would be gone before it is used.
+constexpr qint64 kMostPrefetched = 256 * 1024;
+
+// Asks for the lines of memory that hold `rect` of `picture`, while `budget` lasts: to read them, or to
+// write them too.
+template <int kToWrite>
+void Prefetch(const QImage& picture, const QRect& rect, qint64& budget) {
+  constexpr int kLine = 64, kBytesAPixel = 4;
+  const QRect within = rect & picture.rect();
+  if (within.isEmpty() || picture.depth() != kBytesAPixel * 8) return;
+  const qsizetype line = picture.bytesPerLine();
+  const int bytes = within.width() * kBytesAPixel;
+  const uchar* row = picture.constBits() + within.top() * line + within.left() * kBytesAPixel;
+  for (int y = within.top(); y <= within.bottom() && budget > 0; ++y, row += line, budget -= bytes) {
+    for (int x = 0; x < bytes; x += kLine) __builtin_prefetch(row + x, kToWrite);
+    __builtin_prefetch(row + bytes - 1, kToWrite);
+  }
+}
+
 void DrawWhole(QPainter& painter, const PaintedPieces::Piece& piece) {
   if (piece.source.isEmpty()) {
     painter.drawImage(piece.box, *piece.picture);
@@ -188,6 +210,23 @@ void PaintedPieces::Paint(QPainter& painter, const QTransform& toScreen, qreal o
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
   painter.setRenderHint(QPainter::Antialiasing, false);
   const auto draw = [&](const Piece& piece) { DrawWhole(painter, piece); };
+  // The pictures that will be smoothed, and the window's pixels that they will be laid over.
+  qint64 budget = kMostPrefetched;
+  const QImage* window = painter.device() && painter.device()->devType() == QInternal::Image &&
+                                 painter.deviceTransform().isIdentity()
+                             ? static_cast<const QImage*>(painter.device())
+                             : nullptr;
+  for (std::size_t i = 0; i < pieces_.size() && budget > 0; ++i) {
+    const Piece& piece = pieces_[i];
+    const QTransform toPixels = piece.toItem * toScreen;
+    const QRect area = toPixels.mapRect(piece.box).toAlignedRect();
+    const bool copied = DrawnAtOwnSize(piece, toPixels) || shrunk_[i].picture ||
+                        (settled_[i].painted && settled_[i].toPixels == toPixels);
+    if (copied || (clip && !clip->intersects(area))) continue;
+    Prefetch<0>(*piece.picture, piece.source.isEmpty() ? piece.picture->rect() : piece.source.toRect(),
+                budget);
+    if (window) Prefetch<1>(*window, clip ? clip->boundingRect() & area : area, budget);
+  }
   for (const Piece& piece : pieces_) {
     const QTransform toPixels = piece.toItem * toScreen;
     const QRect area = toPixels.mapRect(piece.box).toAlignedRect();
@@ -222,7 +261,7 @@ void PaintedPieces::Paint(QPainter& painter, const QTransform& toScreen, qreal o
       if (clip) clipTo(*clip);
       continue;
     }
-    if (toPixels.type() <= QTransform::TxScale) {
+    if (toPixels.type() <= QTransform::TxRotate) {
       if (const Settled* settled = SettledAt(static_cast<std::size_t>(&piece - pieces_.data()), toPixels)) {
         const QRect onScreen(settled->at, settled->painted->size());
         painter.resetTransform();

@@ -52,8 +52,9 @@ class PaintedPieces : public QSGRenderNode {
     std::shared_ptr<const QImage> picture;
   };
   const QImage* ShrunkTo(std::size_t piece, const QSize& size);
-  // A picture shown scaled, but not turned, that stays where it was from one frame to the next is painted
-  // once as it shows there, to the fraction of a pixel, and copied to the window from then on.
+  // A picture shown scaled or turned that stays where it was from one frame to the next is painted once as
+  // it shows there, to the fraction of a pixel, and copied to the window from then on: a figure's pieces
+  // that hold still while others move, or a picture that stays.
   struct Settled {
     QTransform toPixels;
     QPoint at;

@@ -134,12 +134,15 @@ TEST(PaintedPieces, EveryPieceKeepsInsideTheClip) {
   EXPECT_GT(inside, 0);
 }
 
-// A picture shown scaled that stays in place is painted once and copied afterwards; it must show just as
-// it did when drawn, and follow when it moves on.
+// A picture shown scaled or turned that stays in place is painted once and copied afterwards; it must show
+// just as it did when drawn, and follow when it moves on.
 TEST(PaintedPieces, APictureThatStaysShowsAsItDidWhenDrawn) {
   const auto picture = Oval({60, 40}, {3.5, 2, 50, 33}, 2, QColor(200, 60, 40));
-  const std::vector<PaintedPieces::Piece> pieces{{picture, {}, {0, 0, 61.3, 40.7}, {}, 1},
-                                                 {picture, {}, {10, 30, 30, 20}, {}, 0.6}};
+  const std::vector<PaintedPieces::Piece> pieces{
+      {picture, {}, {0, 0, 61.3, 40.7}, {}, 1},
+      {picture, {}, {10, 30, 30, 20}, {}, 0.6},
+      {picture, QTransform::fromTranslate(70, 20).rotate(-17), {-20, -15, 40, 27}, {}, 1},
+      {picture, QTransform::fromTranslate(60, 60).rotate(33).scale(-1, 1), {-15, -10, 30, 20}, {}, 0.6}};
   QQuickWindow stage;
   const auto paint = [](PaintedPieces& node, QPointF at) {
     QImage window(120, 100, QImage::Format_ARGB32_Premultiplied);
@@ -150,11 +153,11 @@ TEST(PaintedPieces, APictureThatStaysShowsAsItDidWhenDrawn) {
   };
   const auto drawnAt = [&](QPointF at) {
     PaintedPieces fresh(stage);
-    fresh.Update(pieces, {0, 0, 62, 51});
+    fresh.Update(pieces, {0, 0, 100, 85});
     return paint(fresh, at);
   };
   PaintedPieces node(stage);
-  node.Update(pieces, {0, 0, 62, 51});
+  node.Update(pieces, {0, 0, 100, 85});
   for (const QPointF at : {QPointF(5.25, 7.5), QPointF(5.25, 7.5), QPointF(5.25, 7.5), QPointF(9.6, 3)})
     EXPECT_EQ(paint(node, at), drawnAt(at)) << at.x() << "," << at.y();
 }
