@@ -80,13 +80,24 @@ double CpuMilliseconds() {
   return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
+// Each frame is drawn as a window shown on a screen draws it: what changed is painted into the window's own
+// pixels. A screenshot would also copy the whole window out, which no frame on a screen does.
+void DrawShown(bool& shown) {
+  Stage& stage = Stage::Current();
+  if (std::exchange(shown, true)) return stage.Present();
+  // The first frame, which reads every picture, comes as the window is first shown.
+  stage.Show("");
+  Platform::ProcessEventsUntil([&] { return stage.FramesDrawn() > 0; }, 10);
+}
+
 void FullHallFrameDrawn(benchmark::State& state) {
   FullHall hall;
+  bool shown = false;
   std::vector<double> cpu;
   MeasureFrames(state, [&] {
     const double start = CpuMilliseconds();
     hall.Step();
-    Stage::Current().Draw();
+    DrawShown(shown);
     cpu.push_back(CpuMilliseconds() - start);
   });
   std::ranges::sort(cpu);
@@ -104,15 +115,16 @@ constexpr int kCountedFrames = 30;
 // In that run: the hall with the queue that it names, warmed up without instrumentation.
 void DrawnFramesCounted(benchmark::State& state) {
   FullHall hall(ChildRun::Number("queue"));
+  bool shown = false;
   for (auto _ : state) {
     // The warm-up ends just before a round of taps, whose saves are the saving's benchmarks' to count, and
     // the first drawing reads every picture.
     hall.Step();
-    Stage::Current().Draw();
+    DrawShown(shown);
     CALLGRIND_START_INSTRUMENTATION;
     for (int frame = 0; frame < kCountedFrames; ++frame) {
       hall.Step();
-      Stage::Current().Draw();
+      DrawShown(shown);
     }
     CALLGRIND_STOP_INSTRUMENTATION;
   }

@@ -134,6 +134,11 @@ void Stage::LayOut() const { LayOutBelow(window_->world); }
 
 void Stage::Draw() { window_->grabWindow(); }
 
+void Stage::Present() {
+  QEvent request(QEvent::UpdateRequest);
+  QCoreApplication::sendEvent(window_.get(), &request);
+}
+
 void Stage::NoteActivity() { window_->lastActivity = Loop::Current().Time(); }
 
 int Stage::MemoryReleases() const { return window_->memoryReleases; }

@@ -70,7 +70,11 @@ class Stage {
   bool InjectText(std::string_view text);
   // Brings all rows, columns and grids up to date, as drawing would.
   void LayOut() const;
+  // Draws the frame and copies the whole window out, as a screenshot does.
   void Draw();
+  // Draws the frame of a shown window now, as the screen would ask for it: what changed is painted into
+  // the window's own pixels, which stay with it.
+  void Present();
   // Once the game has been quiet for a while and the nodes destroyed are gone: collects the scripts'
   // garbage, trims the pictures that nothing shows, and hands the free memory and the pages of fonts already
   // read back to the system. Never while the player is busy, since what a screen opened next would need
