@@ -73,14 +73,17 @@ void SortByDepth(const Node& parent) {
   if (!parent.Item()) return;
   const QList<QQuickItem*> children = parent.Item()->childItems();
   const int count = static_cast<int>(children.size());
-  // The walkers are checked every step and seldom change places: each bottom is read once.
-  std::vector<qreal> bottoms(count);
+  // The walkers are checked every step and seldom change places: most often this is all.
   int descent = 0;
-  for (int i = 0; i < count; ++i) {
-    bottoms[i] = Bottom(children[i]);
-    if (descent == 0 && i > 0 && bottoms[i] < bottoms[i - 1]) descent = i;
+  for (qreal previous = 0; descent < count; ++descent) {
+    const qreal bottom = Bottom(children[descent]);
+    if (descent > 0 && bottom < previous) break;
+    previous = bottom;
   }
-  if (descent == 0 || MovedOne(children, bottoms, descent)) return;
+  if (descent == count) return;
+  std::vector<qreal> bottoms(count);
+  for (int i = 0; i < count; ++i) bottoms[i] = Bottom(children[i]);
+  if (MovedOne(children, bottoms, descent)) return;
 
   // By insertion, since few have changed places: children that stand level keep their order.
   std::vector<int> order(count);
