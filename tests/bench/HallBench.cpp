@@ -10,6 +10,7 @@
 #include "ChildRun.h"
 #include "engine/scene/Stage.h"
 #include "engine/system/Platform.h"
+#include "engine/system/WorkScope.h"
 #include "hall/drops/DropSystem.h"
 #include "hall/guests/Trans_OutDoorArea.h"
 #include "support/BusyHall.h"
@@ -30,8 +31,13 @@ class FullHall {
   void Step() {
     constexpr int kFramesBetweenTaps = 250;
     if (frames_++ % kFramesBetweenTaps == 0) {
-      Trans_OutDoorArea& queue = Trans_OutDoorArea::Instance();
-      queue.AddPeople(std::max(0, queued_ - queue.Length()));
+      {
+        // Guests join the queue by the hall's own clock, within a frame, and so are synced with the taps
+        // that follow rather than each on their own.
+        const WorkScope frame(WorkScope::Kind::Frame);
+        Trans_OutDoorArea& queue = Trans_OutDoorArea::Instance();
+        queue.AddPeople(std::max(0, queued_ - queue.Length()));
+      }
       // The player's taps of this frame, which the game keeps as one piece of work, as it keeps a touch.
       Guarded([] {
         TeachWaitingGuests();

@@ -11,7 +11,7 @@ constexpr float kUnreached = std::numeric_limits<float>::infinity();
 
 float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
 
-Vec2 NearestBetween(Vec2 a, Vec2 b, Vec2 position) {
+inline Vec2 NearestBetween(Vec2 a, Vec2 b, Vec2 position) {
   const Vec2 way = b - a;
   return a == b ? a : Lerp(a, b, std::clamp(Dot(position - a, way) / Dot(way, way), 0.f, 1.f));
 }
@@ -38,9 +38,11 @@ PointGraph::Spot PointGraph::Nearest(Vec2 position, Filter accepts) const {
   Spot nearest;
   float least = kUnreached;
   for (int a = 0; a < Count(); ++a) {
-    for (const int b : points_[a].neighbours) {
-      if (b < a || !accepts(a)) continue;
-      const Vec2 spot = NearestBetween(Position(a), Position(b), position);
+    const Point& from = points_[a];
+    if (!accepts(a)) continue;
+    for (const int b : from.neighbours) {
+      if (b < a) continue;
+      const Vec2 spot = NearestBetween(from.position, points_[b].position, position);
       if (const float gap = Dot(spot - position, spot - position); gap < least) {
         least = gap;
         nearest = {a, b, spot};

@@ -18,7 +18,9 @@ class Signal {
  public:
   void Listen(Lifetime owner, std::function<void(Args...)> callback) {
     if (depth_ > 0) return joining_.push_back({std::move(owner), std::move(callback)});
-    DropEnded();
+    // An emission drops the listeners that have ended. A signal that is seldom emitted drops them here, once
+    // its list has doubled since it last did, so that joining is no walk through every listener.
+    if (listeners_.size() >= dropAt_) DropEnded();
     listeners_.push_back({std::move(owner), std::move(callback)});
   }
 
@@ -51,12 +53,16 @@ class Signal {
 
   void DropEnded() {
     std::erase_if(listeners_, [](const Listener& listener) { return !listener.owner.Alive(); });
+    dropAt_ = std::max(kLeastDropped, 2 * listeners_.size());
   }
+
+  static constexpr std::size_t kLeastDropped = 64;
 
   // Side by side, for the walk through all of them every frame. Those that join during an emission wait
   // in a deque, which keeps each one in place while a callback runs, and move over when it is done.
   std::vector<Listener> listeners_;
   std::deque<Listener> joining_;
+  std::size_t dropAt_ = kLeastDropped;
   int depth_ = 0;
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "engine/system/Signal.h"
@@ -35,6 +36,24 @@ TEST(Signal, ListenersThatJoinDuringAnEmissionHearTheNextOneAndANestedOneStarted
   heard.clear();
   signal.Emit(3);
   EXPECT_EQ(heard, "a3b3c3");
+}
+
+// Listeners that ended are let go even by a signal that is never emitted: what they hold is released.
+TEST(Signal, ListenersThatEndedAreLetGoWithoutAnEmission) {
+  Signal<> signal;
+  const auto held = std::make_shared<int>();
+  Scope kept;
+  signal.Listen(kept.Life(), [held] {});
+  for (int joined = 0; joined < 1000; ++joined) {
+    Scope brief;
+    signal.Listen(brief.Life(), [held] {});
+  }
+  EXPECT_LT(held.use_count(), 200);
+  int heard = 0;
+  signal.Listen(kept.Life(), [&heard] { ++heard; });
+  signal.Emit();
+  EXPECT_EQ(heard, 1);
+  EXPECT_EQ(held.use_count(), 2);
 }
 
 }  // namespace
