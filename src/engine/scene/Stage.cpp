@@ -189,7 +189,7 @@ void Stage::WantRelease() {
         ++window->memoryReleases;
         ++window->releasesAfterClosing;
         window->templates.CollectGarbage();
-        window->textures.Trim();
+        window->textures.DropIdle();
         AssetStore::ReleaseFonts();
         malloc_trim(0);
       });
