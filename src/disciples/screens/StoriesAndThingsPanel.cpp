@@ -27,6 +27,11 @@ void DisciplePanel::RefreshDisciples() const {
   Find("Img_NoDisciple").SetActive(disciples.empty());
 }
 
+void StoriesAndThingsPanel::OnInit() {
+  Popup::OnInit();
+  DestroyedOnClose = false;
+}
+
 void StoriesAndThingsPanel::OnOpen() {
   RecycleList = {Find("DiscipleList")};
   if (Data().Panel == StoriesAndThingsPanelData::kWorld) return World.OpenPanel();

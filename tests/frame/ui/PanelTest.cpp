@@ -82,6 +82,38 @@ TEST(Panels, ClosingEndsTimersReturnsElementsAndKeepsOrDestroysThePanel) {
   }
 }
 
+TEST(Panels, AKeptPanelOpensAgainAsANewOneWouldUntilItHasStayedClosedForItsLife) {
+  TestStage test;
+  std::string calls;
+  TestPopup* popup = PanelDock::OpenPanel<TestPopup>(&calls);
+  popup->DestroyedOnClose = false;
+  const Node kept = popup->Self();
+  const ScrollView scroll = kept.Find("Scroll");
+  scroll.SetOffset(300);
+  ASSERT_EQ(scroll.Offset(), 300);
+
+  // Each close starts the panel's life again: only the latest counts.
+  const double shortOfItsLife = UIPanel::kKeptLife - 1;
+  for (int opening = 0; opening < 2; ++opening) {
+    popup->CloseSelf();
+    test.Run(shortOfItsLife);
+    popup = PanelDock::OpenPanel<TestPopup>(&calls);
+    EXPECT_EQ(popup->Self(), kept);
+    EXPECT_TRUE(popup->IsOpen());
+    EXPECT_EQ(scroll.Offset(), 0);
+  }
+  EXPECT_EQ(calls, "icc");
+
+  popup->CloseSelf();
+  test.Run(shortOfItsLife);
+  EXPECT_NE(PanelDock::GetPanel<TestPopup>(), nullptr);
+  test.Run(2);
+  EXPECT_EQ(PanelDock::GetPanel<TestPopup>(), nullptr);
+  EXPECT_FALSE(kept);
+  EXPECT_NE(PanelDock::OpenPanel<TestPopup>(&calls)->Self(), kept);
+  EXPECT_EQ(calls, "iccci");
+}
+
 TEST(Panels, APoolIgnoresCaseAndASecondReturn) {
   TestStage test;
   const Node layer = PanelDock::Root().PopUITrans;
