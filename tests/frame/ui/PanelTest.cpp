@@ -223,6 +223,23 @@ TEST(Panels, ARecycledListOfTwoKindsGivesEachSlotAnItemOfItsKindWhereverItScroll
   EXPECT_EQ(view.Content().ChildCount(), made);
 }
 
+TEST(Panels, CardsTakenAgainGoBackToWhatTheyShowedAndStandInTheOrderOfTheItems) {
+  TestStage test;
+  const Node list = PanelDock::Root().PopUITrans;
+  std::vector<TestCard*> cards;
+  for (const char* word : {"b", "", "a", "d"}) {
+    cards.push_back(&FactoryManager::GetTemplateScriptSync<TestCard>(list));
+    cards.back()->word = word;
+  }
+  const auto word = [](const TestCard& card) { return card.word; };
+  const auto same = [](const std::string& item) { return item; };
+
+  const std::vector<TestCard*> matched =
+      Tools::Rematch(cards, std::vector<std::string>{"a", "c", "b", "e"}, word, same);
+  EXPECT_THAT(matched, testing::ElementsAre(cards[2], cards[1], cards[0], cards[3]));
+  EXPECT_THAT(list.GetInChildren<TestCard>(), testing::ElementsAre(cards[2], cards[1], cards[0], cards[3]));
+}
+
 TEST(Panels, OnePageAndOneButtonOfAGroupIsCurrent) {
   TestStage test;
   IPanelBuildingsMark group;
