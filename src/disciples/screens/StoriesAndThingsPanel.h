@@ -60,6 +60,7 @@ class StoriesAndThingsPanel : public Popup<StoriesAndThingsPanelData> {
   // Kept, since the player comes back to the roster again and again.
   void OnInit() override;
   void OnOpen() override;
+  void OnClose() override { World.DropMarkers(); }
 };
 
 }  // namespace wuguan
