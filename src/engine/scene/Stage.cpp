@@ -188,6 +188,7 @@ void Stage::WantRelease() {
         window->lastRelease = Loop::Current().Time();
         ++window->memoryReleases;
         ++window->releasesAfterClosing;
+        window->templates.DropUnused();
         window->templates.CollectGarbage();
         window->textures.DropIdle();
         AssetStore::ReleaseFonts();
