@@ -1,11 +1,14 @@
 #include "combat/formation/EmbattlePanel.h"
 
+#include <functional>
+
 #include "combat/battle/PKTeamPanel.h"
 #include "combat/formation/EmbattleBattleEffectDesPanel.h"
 #include "combat/formation/Ept_SinglePkPeople.h"
 #include "disciples/screens/StoriesAndThingsPanel.h"
 #include "frame/ui/GameToolsSystem.h"
 #include "frame/ui/PanelDock.h"
+#include "frame/ui/Tools.h"
 
 namespace wuguan {
 namespace {
@@ -20,6 +23,8 @@ REGISTER_SCREEN(EmbattlePanel);
 
 void EmbattlePanel::OnInit() {
   PopPanel = false;
+  // Kept, since the roster, the ladder and the battles each come back to it.
+  DestroyedOnClose = false;
   RecycleList = {Ept_PeopleChoice.Content()};
 }
 
@@ -72,10 +77,15 @@ void EmbattlePanel::RefreshDisciple() {
   const Node list = Ept_PeopleChoice.Content();
   FactoryManager::RecycleAllChild(list);
   const std::vector<DiscipleData> candidates = formation_.Candidates(element_);
-  for (const DiscipleData& disciple : candidates) {
+  std::vector<Ept_SinglePkPeople*> cards;
+  for (std::size_t i = 0; i < candidates.size(); ++i)
+    cards.push_back(&FactoryManager::GetTemplateScriptSync<Ept_SinglePkPeople>(list));
+  cards = Tools::Rematch(cards, candidates, std::mem_fn(&Ept_SinglePkPeople::ShownId),
+                         [](const DiscipleData& disciple) { return disciple.ID; });
+  for (std::size_t i = 0; i < cards.size(); ++i) {
+    const DiscipleData& disciple = candidates[i];
     const auto add = [this, id = disciple.ID] { Edit([&id](Formation& shown) { return shown.Add(id); }); };
-    FactoryManager::GetTemplateScriptSync<Ept_SinglePkPeople>(list).Init(disciple,
-                                                                         formation_.Holds(disciple.ID), add);
+    cards[i]->Init(disciple, formation_.Holds(disciple.ID), add);
   }
   Text_Empty.SetActive(candidates.empty());
   Text_Empty.Text(element_ == 0 ? 0 : 1);

@@ -23,10 +23,21 @@ void Ept_BattleArray::Awake() {
     // The stage's touches carry the disciple, since a hold can lift it without any drag.
     button.OnDrag([this, place](const Touch&) { Lift(place); }, [](const Touch&) {}, {});
   }
-  Stage::Current().OnTouch(Life(), [this](const Touch& touch) {
+}
+
+void Ept_BattleArray::OnEnable() {
+  touches_.Renew();
+  Stage::Current().OnTouch(touches_.Life(), [this](const Touch& touch) {
     if (!lifted_) return;
     touch.phase == Touch::Phase::Up ? Drop(touch.position) : carried_.Self().SetWorldPosition(touch.position);
   });
+}
+
+// A disciple still carried when the places hide is put back, as though let go of outside them.
+void Ept_BattleArray::OnDisable() {
+  touches_.Renew();
+  if (!std::exchange(lifted_, std::nullopt)) return;
+  carried_.Self().SetActive(false);
 }
 
 void Ept_BattleArray::Init(const Formation& formation) {

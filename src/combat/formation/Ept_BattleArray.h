@@ -18,6 +18,9 @@ class Ept_BattleArray : public UIElement {
 
  private:
   void Awake() override;
+  // The stage's touches are heard while the places show: a screen that is kept hides them between opens.
+  void OnEnable() override;
+  void OnDisable() override;
   void Lift(int place);
   void Drop(Vec2 finger);
   void EmbattleEffectInit(const Fighters& members) const;
@@ -25,6 +28,7 @@ class Ept_BattleArray : public UIElement {
   std::vector<Ept_BattleArrayDisciple*> places_;
   std::array<std::optional<Fighter>, Formation::kPlaces> standing_;
   std::optional<int> lifted_;
+  Scope touches_;
 
   Ept_BattleArrayDisciple& carried_ = Find("Ept_Carried").Bind<Ept_BattleArrayDisciple>();
   Image Img_Effect = Find("Img_Effect");

@@ -46,10 +46,15 @@ std::vector<DiscipleData> Formation::Candidates(int element) const {
   std::erase_if(disciples, [element](const DiscipleData& disciple) {
     return element != 0 && DataEncryptManager::StringToIntDecoder(disciple.XingID) != element;
   });
-  std::ranges::stable_sort(disciples, std::greater(), [this](const DiscipleData& disciple) {
-    return std::pair(Holds(disciple.ID), disciple.GetPower());
-  });
-  return disciples;
+  // Each key is made once, since a power is decoded from many stored numbers, and the records move once.
+  std::vector<std::pair<std::pair<bool, int>, std::size_t>> order;
+  for (std::size_t i = 0; i < disciples.size(); ++i)
+    order.push_back({{Holds(disciples[i].ID), disciples[i].GetPower()}, i});
+  std::ranges::stable_sort(order, std::greater(), [](const auto& keyed) { return keyed.first; });
+  std::vector<DiscipleData> sorted;
+  sorted.reserve(disciples.size());
+  for (const auto& [key, i] : order) sorted.push_back(std::move(disciples[i]));
+  return sorted;
 }
 
 void Formation::Use() const { SaveSystem().SaveDiscipleEmbattleIndex(number_); }

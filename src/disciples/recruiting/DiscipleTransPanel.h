@@ -12,6 +12,8 @@ class DiscipleTransPanel : public IPanelDisciple {
  private:
   void Awake() override;
   void OnOpen() override { Refresh(); }
+  // A flash that a close cut short does not glow on in the next open.
+  void OnDisable() override { Find("Img_Glow").SetOpacity(0); }
   void Refresh() const;
   void Test();
   void Convert(bool noSeat);

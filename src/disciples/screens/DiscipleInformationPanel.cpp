@@ -37,6 +37,11 @@ constexpr std::pair<const char*, EquipmentType> kEquipmentSlots[] = {{"Btn_Weapo
 
 }  // namespace
 
+void DiscipleInformationPanel::OnInit() {
+  Popup::OnInit();
+  DestroyedOnClose = false;
+}
+
 void DiscipleInformationPanel::ButtonAddListener() {
   RecycleList = {Find("Stars")};
   for (const auto& slot : kEquipmentSlots) {

@@ -33,6 +33,8 @@ class DiscipleInformationPanel : public Popup<DiscipleInformationPanelData>, pub
   void RefreshMap() const;
 
  private:
+  // Kept, since the roster opens it for one disciple after another.
+  void OnInit() override;
   void ButtonAddListener() override;
   void OnOpen() override;
   void OnClose() override;

@@ -57,7 +57,10 @@ class StoriesAndThingsPanel : public Popup<StoriesAndThingsPanelData> {
   WorldPanel& World = Find("WorldPanel").Bind<WorldPanel>(&CurrentMenus, Find("Btn_World"));
 
  private:
+  // Kept, since the player comes back to the roster again and again.
+  void OnInit() override;
   void OnOpen() override;
+  void OnClose() override { World.DropMarkers(); }
 };
 
 }  // namespace wuguan

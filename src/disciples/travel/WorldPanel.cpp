@@ -111,6 +111,12 @@ void WorldPanel::OnOpen() {
   EventCenter::AddListener(EventType::RefreshMap, listening_.Life(), WhileAlive([this] { Refresh(); }));
 }
 
+void WorldPanel::DropMarkers() const {
+  for (const char* anchor : kAnchors) {
+    for (const Node& marker : Find(anchor).Find("Markers").Children()) marker.Destroy();
+  }
+}
+
 void WorldPanel::ShowArrows() const {
   const auto show = [this](const ScrollView& view, const char* towardsStart, const char* towardsEnd) {
     Find(towardsStart).SetActive(view.Progress() > kEdge);

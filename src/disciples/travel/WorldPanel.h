@@ -13,6 +13,8 @@ class WorldPanel : public IPanelDisciple {
   using IPanelDisciple::IPanelDisciple;
 
   void Refresh() const;
+  // The travellers' markers go with the screen that closes, even one that is kept, as they always have.
+  void DropMarkers() const;
 
  private:
   void Awake() override;

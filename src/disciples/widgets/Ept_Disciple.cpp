@@ -10,6 +10,7 @@ namespace wuguan {
 
 void Ept_Disciple::Init(Disciple& disciple, const std::vector<std::string>& embattled) {
   disciple_ = &disciple;
+  shownId_ = disciple.ID();
   Index1 = Contains(embattled, disciple.ID()) ? 1 : 0;
   head_.Init(disciple);
   Text_PinZhi.SetText(ShownCodeWords(disciple.GetPinZhiString()));

@@ -16,12 +16,15 @@ class Ept_Disciple : public UIElement {
   void OnTap(std::function<void()> handler) const { Button(Self()).OnClick(std::move(handler)); }
   // Null before the first Init.
   Disciple* GetDisciple() const { return disciple_; }
+  // The id of the disciple that the card showed last; empty before the first Init.
+  const std::string& ShownId() const { return shownId_; }
 
   // 1 when the disciple stands in the formation in use, else 0.
   int Index1 = 0;
 
  private:
   Disciple* disciple_ = nullptr;
+  std::string shownId_;
   Ept_PropertyDisciple& head_ = Find("Ept_PropertyDisciple").Bind<Ept_PropertyDisciple>();
   Label Text_PinZhi = Find("Text_PinZhi");
   Image Img_PinZhiFrame = Find("Img_PinZhiFrame");

@@ -193,8 +193,9 @@ void Stage::WantRelease() {
         window->lastRelease = Loop::Current().Time();
         ++window->memoryReleases;
         ++window->releasesAfterClosing;
+        window->templates.DropUnused();
         window->templates.CollectGarbage();
-        window->textures.Trim();
+        window->textures.DropIdle();
         AssetStore::ReleaseFonts();
         malloc_trim(0);
       });

@@ -75,10 +75,10 @@ class Stage {
   // Draws the frame of a shown window now, as the screen would ask for it: what changed is painted into
   // the window's own pixels, which stay with it.
   void Present();
-  // Once the game has been quiet for a while and the nodes destroyed are gone: collects the scripts'
-  // garbage, trims the pictures that nothing shows, and hands the free memory and the pages of fonts already
-  // read back to the system. Never while the player is busy, since what a screen opened next would need
-  // must then come back page by page.
+  // Once the game has been quiet for a while and the nodes destroyed are gone: drops the pictures that
+  // nothing shows and the compiled templates of which no copy is left, collects the scripts' garbage, and
+  // hands the free memory and the pages of fonts already read back to the system. Never while the player is
+  // busy, since what a screen opened next would need must then come back page by page.
   void ReleaseUnusedMemory();
   // The same for the few elements that a running game lets go of now and then. A busy hall lets some go every
   // few seconds, and a release costs a couple of its frames, so these wait for the next release, or go once

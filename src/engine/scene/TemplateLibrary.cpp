@@ -87,7 +87,10 @@ Node TemplateLibrary::Instantiate(std::string_view name, QQuickItem& workshop, Q
   item->setParentItem(&workshop);
   item->setParent(&parent);
   component.completeCreate();
-  item->setObjectName(templates_[LowerCase(name)].name);
+  Template& entry = templates_[LowerCase(name)];
+  item->setObjectName(entry.name);
+  ++entry.copies;
+  QObject::connect(item, &QObject::destroyed, &counting_, [&entry] { --entry.copies; });
   Adopt(*item);
 
   const Node node = NodeOf(item);
@@ -95,6 +98,18 @@ Node TemplateLibrary::Instantiate(std::string_view name, QQuickItem& workshop, Q
   item->setParentItem(&parent);
   AttachScripts(*item);
   return node;
+}
+
+void TemplateLibrary::DropUnused() {
+  for (auto& [key, entry] : templates_) {
+    if (entry.copies == 0) entry.component.reset();
+  }
+  engine_.trimComponentCache();
+}
+
+bool TemplateLibrary::Compiled(std::string_view name) const {
+  const auto found = templates_.find(LowerCase(name));
+  return found != templates_.end() && found->second.component;
 }
 
 QVariant TemplateLibrary::ThemeValue(std::string_view name) {

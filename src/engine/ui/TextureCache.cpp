@@ -9,8 +9,6 @@
 namespace wuguan {
 namespace {
 
-constexpr qsizetype kIdleBudget = 8 << 20;
-
 void Recolour(QImage& image, bool grey, const QColor& tint) {
   const auto scaled = [](int channel, int by) { return channel * by / 255; };
   const QRgb by = qPremultiply(tint.rgba());
@@ -95,7 +93,7 @@ QRect TextureCache::Inked(const QImage& image) {
   return QRect(QPoint(left, top), QPoint(right, bottom)).adjusted(-kRim, -kRim, kRim, kRim) & image.rect();
 }
 
-void TextureCache::Trim() {
+void TextureCache::Trim(qsizetype budget) {
   // Textures and pictures share one budget, least recent first.
   struct Idle {
     std::uint64_t lastUse;
@@ -116,7 +114,7 @@ void TextureCache::Trim() {
   std::ranges::sort(idle, std::greater(), &Idle::lastUse);
   qsizetype kept = 0;
   for (const Idle& entry : idle) {
-    if ((kept += entry.bytes) > kIdleBudget) entry.erase();
+    if ((kept += entry.bytes) > budget) entry.erase();
   }
 }
 

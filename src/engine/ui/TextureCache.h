@@ -32,7 +32,13 @@ class TextureCache {
   static QRect Inked(const QImage& picture);
   void SetPixelsPerUnit(qreal density) { density_ = density; }
   // Drops the least recent of those that nothing shows, down to the budget.
-  void Trim();
+  void Trim() { Trim(kIdleBudget); }
+  // Drops every one that nothing shows, for a game left alone, which will show a screen again only after a
+  // moment's thought.
+  void DropIdle() { Trim(0); }
+  // What stays of those that nothing shows while the game is played, so that a screen opened again finds its
+  // pictures.
+  static constexpr qsizetype kIdleBudget = 8 << 20;
   void Clear() {
     entries_.clear();
     pictures_.clear();
@@ -50,6 +56,7 @@ class TextureCache {
   using Entries = std::map<std::tuple<const Sprite*, bool, QRgb>, Entry<Pixels>>;
 
   QImage Decode(const Sprite& sprite, bool grey, const QColor& tint) const;
+  void Trim(qsizetype budget);
 
   QQuickWindow& window_;
   Entries<QSGTexture> entries_;

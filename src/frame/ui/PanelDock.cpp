@@ -13,6 +13,11 @@ struct PanelTable {
 
 std::vector<Node>& Panels() { return Runtime::State<PanelTable>().panels; }
 
+void ScrollToStart(const Node& node) {
+  if (node.Is(ScrollView::kItemClass)) ScrollView(node).SetOffset(0);
+  for (const Node& child : node.Children()) ScrollToStart(child);
+}
+
 }  // namespace
 
 void PanelDock::ClosePanel(std::string_view panelName) {
@@ -47,6 +52,8 @@ void PanelDock::Present(UIPanel& panel, bool fresh, UILevel level) {
     panel.Init({level, panel.Self().Name()});
   }
   Stage::Current().NoteActivity();
+  // A kept panel opens again as a new one would, with every list at its start.
+  if (!fresh && panel.closed_) ScrollToStart(panel.Self());
   panel.Self().SetActive(true);
   panel.Open();
   if (panel.IsOpen()) panel.Show();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
+#include <vector>
 
 #include "engine/ui/Grid.h"
 #include "engine/ui/Image.h"
@@ -47,6 +49,39 @@ class Tools {
     std::vector<T*> children = container.GetInChildren<T>();
     std::ranges::stable_sort(children, {}, key);
     for (int i = 0; i < std::ssize(children); ++i) children[i]->Self().SetSiblingIndex(i);
+  }
+
+  // Hands out the cards just taken for `items`, one for each item, in the items' order, and stands them in
+  // that order below their container. A card goes back to the item that it showed last wherever it can, so
+  // that what it shows is the same and needs no laying out again. `shown` gives a card's last key, `key` an
+  // item's.
+  template <class Card, class Item, class Shown, class Key>
+  static std::vector<Card*> Rematch(const std::vector<Card*>& cards, const std::vector<Item>& items,
+                                    Shown shown, Key key) {
+    std::map<std::string, std::size_t, std::less<>> byShown;
+    for (std::size_t card = 0; card < cards.size(); ++card) byShown.emplace(shown(*cards[card]), card);
+    std::vector<Card*> matched(items.size(), nullptr);
+    std::vector<bool> taken(cards.size(), false);
+    for (std::size_t item = 0; item < items.size() && item < cards.size(); ++item) {
+      const auto found = byShown.find(key(items[item]));
+      if (found == byShown.end() || taken[found->second]) continue;
+      matched[item] = cards[found->second];
+      taken[found->second] = true;
+    }
+    std::size_t next = 0;
+    for (Card*& card : matched) {
+      while (!card && next < cards.size()) {
+        if (!taken[next]) {
+          card = cards[next];
+          taken[next] = true;
+        }
+        ++next;
+      }
+    }
+    std::erase(matched, nullptr);
+    for (std::size_t place = 0; place < matched.size(); ++place)
+      matched[place]->Self().SetSiblingIndex(static_cast<int>(place));
+    return matched;
   }
 
   // Closes every panel of the common layer that is not marked TopUI.

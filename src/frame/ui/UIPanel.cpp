@@ -52,8 +52,18 @@ void UIPanel::Close(bool destroyed) {
     FactoryManager::RecycleAllChild(RecycleList);
     Self().EndLife();
     Stage::Current().ScreenClosed();
+    if (!destroyed) ForgetLater();
   }
   if (destroyed) Self().Destroy();
+}
+
+// The delay ends with the panel's life, which its next close renews: only the latest close counts.
+void UIPanel::ForgetLater() {
+  After(static_cast<float>(kKeptLife), [this] {
+    if (!closed_) return;
+    Close(true);
+    Stage::Current().ReleaseLeftovers();
+  });
 }
 
 void UIPanel::PlaceInLayer() const {

@@ -45,8 +45,11 @@ class UIPanel : public Component {
   // Tools::CloseAllPanel leaves it open.
   bool TopUI = false;
   bool MoneyUI = false;
-  // When false, closing hides the panel and keeps it for the next open.
+  // When false, closing hides the panel and keeps it, so that an opening soon after shows it at once rather
+  // than making it again. A kept panel that stays closed as long as an idle pooled element lives is
+  // destroyed. Such a screen makes on every open all that may have changed since the last.
   bool DestroyedOnClose = true;
+  static constexpr double kKeptLife = FactoryManager::kLongestIdleLife;
 
  protected:
   // Once for each panel object, in this order.
@@ -65,6 +68,7 @@ class UIPanel : public Component {
   void Init(PanelInfo info);
   void Close(bool destroyed);
   void PlaceInLayer() const;
+  void ForgetLater();
 
   PanelInfo info_;
   PanelState state_ = PanelState::Opening;

@@ -22,4 +22,13 @@ void HeartUp::PlayAnim() {
   }
 }
 
+void HeartUp::OnDisable() {
+  move_.Kill();
+  for (const Heart& heart : hearts_) {
+    heart.node.SetPosition(heart.start);
+    heart.node.SetOpacity(0);
+    heart.node.SetScale(1);
+  }
+}
+
 }  // namespace wuguan

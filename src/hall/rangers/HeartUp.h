@@ -14,6 +14,9 @@ class HeartUp : public UIElement {
   void PlayAnim();
 
  private:
+  // Hearts that a close cut short do not wait, half risen, for the next open.
+  void OnDisable() override;
+
   struct Heart {
     Node node;
     Vec2 start = node.Position();

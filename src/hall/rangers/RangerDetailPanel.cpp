@@ -23,6 +23,8 @@ std::optional<ExcelTextType> RangerDetailPanel::Refusal() {
 
 void RangerDetailPanel::OnInit() {
   NeedMoneyUI = true;
+  // Kept, since the hall's rangers open it one after another.
+  DestroyedOnClose = false;
   RecycleList = {Rangers.Content()};
 }
 

@@ -80,7 +80,10 @@ void SaveSystemDisciple::SaveDiscipleEmbattle(int index, const std::vector<std::
 }
 
 void SaveSystemDisciple::SaveDiscipleEmbattleIndex(int index) const {
-  ChangeRecord(LoadDisciple(), [&](DiscipleSave& save) { save.EmbattleIndex = index; });
+  // The formation screen names the one in use each time it opens; that one needs no writing.
+  if (DiscipleSave save = LoadDisciple(); save.EmbattleIndex != index) {
+    ChangeRecord(std::move(save), [&](DiscipleSave& changed) { changed.EmbattleIndex = index; });
+  }
   RefreshLadderDot();
 }
 

@@ -30,7 +30,10 @@ RedPointTreeSystemData RedPointManager::Load() {
   }
   for (const auto& [text, index] : data.Search) {
     kAssetBounds.Require(text, "红点树");
-    nlohmann::json::parse(text).get_to(data.AllPoint.at(index).Path);
+    RedPointPath& path = data.AllPoint.at(index).Path;
+    nlohmann::json::parse(text).get_to(path);
+    // Only a text written as a path's own is ever looked up.
+    if (RedPointTreeTypeSearch::GetPathStr(path) == text) data.ByPath.emplace(path, index);
   }
   return data;
 }

@@ -15,6 +15,8 @@ struct RedPointTreeSystemData {
   std::vector<std::string> UnderPoint;
   // From a path text to its position in AllPoint.
   std::map<std::string, int> Search;
+  // The same from the path itself, which spares a lookup the making of its text.
+  std::map<RedPointPath, int> ByPath;
 };
 
 // The asset that the build makes from content/reddots/tree.txt.

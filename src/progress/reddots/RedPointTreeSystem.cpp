@@ -44,8 +44,8 @@ void RedPointTreeSystem::RefreshTimed() {
 }
 
 RedPointTree* RedPointTreeSystem::HasPoint(const RedPointPath& path) {
-  const auto found = data_.Search.find(Search::GetPathStr(path));
-  return found == data_.Search.end() ? nullptr : &data_.AllPoint[found->second];
+  const auto found = data_.ByPath.find(path);
+  return found == data_.ByPath.end() ? nullptr : &data_.AllPoint[found->second];
 }
 
 RedPointTree* RedPointTreeSystem::GetPoint(const RedPointPath& path, const std::string& id) {

@@ -123,6 +123,17 @@ TEST_F(FightScreensTest, FormationsAreEditedByTapAndDragAndKept) {
   EXPECT_EQ(save.EmbattleIndex, 3);
 }
 
+TEST_F(FightScreensTest, AFormationScreenOpenedAgainSoonIsTheSameOneAndStillTakesDrags) {
+  Prepare(play, kThreePlaces);
+  const Node first = PanelDock::OpenPanel<EmbattlePanel>()->Self();
+  Do("tap EmbattlePanel/Btn_Return\nwait 1");
+  ASSERT_EQ(PanelDock::OpenPanel<EmbattlePanel>()->Self(), first);
+  std::vector<std::string> swapped = SaveSystem().LoadDisciple().Embattles1;
+  std::swap(swapped[0], swapped[2]);
+  play.Drag(*play.Reach(play.Require("Ept_Place1")), *play.Reach(play.Require("Ept_Place3")), 0.5);
+  EXPECT_EQ(SaveSystem().LoadDisciple().Embattles1, swapped);
+}
+
 TEST_F(FightScreensTest, TheLadderIsClimbedFromTheTownAndIsNewTheNextDay) {
   Prepare(play, kThreePlaces);
   DataManager().AddProperty(PropertyPropertyType::QieCuoLing, 2);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/SceneLoad.h"
+#include "engine/scene/StageWindow.h"
 #include "engine/ui/ConsoleOverlay.h"
 #include "frame/ui/UIElement.h"
 #include "support/TestStage.h"
@@ -81,6 +82,22 @@ TEST(Stage, MemoryIsGivenBackOnceThePlayerHasLeftTheGameAlone) {
   // Nothing more until it is asked for again.
   test.Run(Stage::kQuietBeforeRelease * 2);
   EXPECT_EQ(test.stage.MemoryReleases(), before + 1);
+}
+
+TEST(Stage, AReleaseLetsGoOfTheTemplatesOfWhichNoCopyIsLeftUntilOneIsMadeAgain) {
+  TestStage test;
+  test.Add("TextButton");
+  test.Add("TestCard").Destroy();
+  test.Run(Loop::kFixedStep);
+  const TemplateLibrary& templates = StageWindow::Of(*test.stage.Root().Item()).templates;
+  ASSERT_TRUE(templates.Compiled("TestCard"));
+
+  test.stage.ReleaseUnusedMemory();
+  test.Run(Stage::kQuietBeforeRelease + 0.1);
+  EXPECT_TRUE(templates.Compiled("TextButton"));
+  EXPECT_FALSE(templates.Compiled("TestCard"));
+  EXPECT_TRUE(test.Add("TestCard").Find("Img_Face"));
+  EXPECT_TRUE(templates.Compiled("TestCard"));
 }
 
 // A stage with something on it that has just given its memory back once: the count of releases so far.

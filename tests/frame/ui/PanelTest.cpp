@@ -82,6 +82,38 @@ TEST(Panels, ClosingEndsTimersReturnsElementsAndKeepsOrDestroysThePanel) {
   }
 }
 
+TEST(Panels, AKeptPanelOpensAgainAsANewOneWouldUntilItHasStayedClosedForItsLife) {
+  TestStage test;
+  std::string calls;
+  TestPopup* popup = PanelDock::OpenPanel<TestPopup>(&calls);
+  popup->DestroyedOnClose = false;
+  const Node kept = popup->Self();
+  const ScrollView scroll = kept.Find("Scroll");
+  scroll.SetOffset(300);
+  ASSERT_EQ(scroll.Offset(), 300);
+
+  // Each close starts the panel's life again: only the latest counts.
+  const double shortOfItsLife = UIPanel::kKeptLife - 1;
+  for (int opening = 0; opening < 2; ++opening) {
+    popup->CloseSelf();
+    test.Run(shortOfItsLife);
+    popup = PanelDock::OpenPanel<TestPopup>(&calls);
+    EXPECT_EQ(popup->Self(), kept);
+    EXPECT_TRUE(popup->IsOpen());
+    EXPECT_EQ(scroll.Offset(), 0);
+  }
+  EXPECT_EQ(calls, "icc");
+
+  popup->CloseSelf();
+  test.Run(shortOfItsLife);
+  EXPECT_NE(PanelDock::GetPanel<TestPopup>(), nullptr);
+  test.Run(2);
+  EXPECT_EQ(PanelDock::GetPanel<TestPopup>(), nullptr);
+  EXPECT_FALSE(kept);
+  EXPECT_NE(PanelDock::OpenPanel<TestPopup>(&calls)->Self(), kept);
+  EXPECT_EQ(calls, "iccci");
+}
+
 TEST(Panels, APoolIgnoresCaseAndASecondReturn) {
   TestStage test;
   const Node layer = PanelDock::Root().PopUITrans;
@@ -189,6 +221,23 @@ TEST(Panels, ARecycledListOfTwoKindsGivesEachSlotAnItemOfItsKindWhereverItScroll
   EXPECT_EQ(shownAt({120, 150}), "19");
   EXPECT_EQ(shownAt({-120, 50}), "z");
   EXPECT_EQ(view.Content().ChildCount(), made);
+}
+
+TEST(Panels, CardsTakenAgainGoBackToWhatTheyShowedAndStandInTheOrderOfTheItems) {
+  TestStage test;
+  const Node list = PanelDock::Root().PopUITrans;
+  std::vector<TestCard*> cards;
+  for (const char* word : {"b", "", "a", "d"}) {
+    cards.push_back(&FactoryManager::GetTemplateScriptSync<TestCard>(list));
+    cards.back()->word = word;
+  }
+  const auto word = [](const TestCard& card) { return card.word; };
+  const auto same = [](const std::string& item) { return item; };
+
+  const std::vector<TestCard*> matched =
+      Tools::Rematch(cards, std::vector<std::string>{"a", "c", "b", "e"}, word, same);
+  EXPECT_THAT(matched, testing::ElementsAre(cards[2], cards[1], cards[0], cards[3]));
+  EXPECT_THAT(list.GetInChildren<TestCard>(), testing::ElementsAre(cards[2], cards[1], cards[0], cards[3]));
 }
 
 TEST(Panels, OnePageAndOneButtonOfAGroupIsCurrent) {

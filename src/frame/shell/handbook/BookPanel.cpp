@@ -43,6 +43,8 @@ void ShowHowThingsStand(const Node& node, bool settled) {
 REGISTER_SCREEN(BookPanel);
 
 void BookPanel::OnInit() {
+  // Its pages of text take long to make.
+  DestroyedOnClose = false;
   tabs_ = {&Find("OverviewPanel").Bind<IpanelBooks>(&CurrentBook, Find("Btn_Overview")),
            &Find("PeoplePanel").Bind<PeoplePanel>(&CurrentBook, Find("Btn_People")),
            &Find("ItemPanel").Bind<IpanelBooks>(&CurrentBook, Find("Btn_Item")),
