@@ -2,9 +2,10 @@
 
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
+
+#include "engine/system/TextKeyed.h"
 
 namespace wuguan {
 
@@ -20,13 +21,8 @@ class RowIndex {
   const std::vector<std::string>& Keys() const { return keys_; }
 
  private:
-  struct Hash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
-  };
-
   std::vector<std::string> keys_;
-  std::unordered_map<std::string, int, Hash, std::equal_to<>> positions_;
+  TextKeyedMap<int> positions_;
 };
 
 // From a key to the positions of all its rows. Keys keep the order of their first appearance.

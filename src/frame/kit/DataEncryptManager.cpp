@@ -1,11 +1,11 @@
 #include "frame/kit/DataEncryptManager.h"
 
 #include <cmath>
-#include <unordered_map>
 
 #include "engine/system/Log.h"
 #include "engine/system/Runtime.h"
 #include "engine/system/Text.h"
+#include "engine/system/TextKeyed.h"
 #include "frame/kit/DataEncrypt.h"
 
 namespace wuguan {
@@ -64,20 +64,13 @@ std::optional<std::string> DataEncryptManager::TryStringDecoder(std::string_view
 int DataEncryptManager::StringToIntDecoder(std::string_view encoded) {
   // The tables' numbers are read over and over, each a block or two to decrypt: those that decode are kept,
   // up to a bound, since saved numbers pass through here too.
-  struct Hash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
-  };
   struct Decoded {
-    std::unordered_map<std::string, int, Hash, std::equal_to<>> numbers;
+    TextMemo<int, 4096> numbers;
   };
-  constexpr std::size_t kMostKept = 4096;
   auto& numbers = Runtime::State<Decoded>().numbers;
-  if (const auto known = numbers.find(encoded); known != numbers.end()) return known->second;
+  if (const int* known = numbers.Find(encoded)) return *known;
   const int value = DecodeNumber(encoded, ParseInt, kBadInt);
-  if (value == kBadInt) return value;
-  if (numbers.size() >= kMostKept) numbers.clear();
-  numbers.emplace(encoded, value);
+  if (value != kBadInt) numbers.Keep(encoded, value);
   return value;
 }
 

@@ -3,11 +3,11 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
+
+#include "engine/system/TextKeyed.h"
 
 namespace wuguan {
 
@@ -51,13 +51,8 @@ class ABFileDictionary {
   const std::vector<ABFileInfo>& Values() const { return entries_; }
 
  private:
-  struct NameHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
-  };
-
   std::vector<ABFileInfo> entries_;
-  std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> index_;
+  TextKeyedMap<std::size_t> index_;
 };
 
 }  // namespace wuguan

@@ -7,10 +7,10 @@
 #include <limits>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 
 #include "engine/system/Runtime.h"
 #include "engine/system/Text.h"
+#include "engine/system/TextKeyed.h"
 #include "frame/kit/DataEncryptManager.h"
 #include "persistence/records/OthersSave.h"
 #include "persistence/records/SaveSystemCurrency.h"
@@ -50,24 +50,18 @@ void EncodedCount(std::string_view encoded, std::string_view name) {
   if (encoded.empty()) return;
   // Each save and each load of the bag looks at every id and count again, and few of them have changed: the
   // texts that passed are kept, up to a bound.
-  struct Hash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
-  };
   struct Passed {
-    std::unordered_set<std::string, Hash, std::equal_to<>> texts;
+    TextMemo<bool, 4096> texts;
   };
-  constexpr std::size_t kMostKept = 4096;
   auto& passed = Runtime::State<Passed>().texts;
-  if (passed.contains(encoded)) return;
+  if (passed.Find(encoded)) return;
   const auto text = DataEncryptManager::TryStringDecoder(encoded);
   if (!text) Refuse(name, "a text that does not decode");
   if (!text->empty()) {
     const auto number = ParseNumber<double>(*text);
     if (!number || !(*number >= 0 && *number <= kLargestCount)) Refuse(name, fmt::format("\"{}\"", *text));
   }
-  if (passed.size() >= kMostKept) passed.clear();
-  passed.emplace(encoded);
+  passed.Keep(encoded, true);
 }
 
 // A decimal text of seconds, as some times are kept; empty is none.

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <string>
-#include <unordered_map>
 
 #include "engine/system/Runtime.h"
+#include "engine/system/TextKeyed.h"
 #include "frame/kit/DataEncryptManager.h"
 
 namespace wuguan {
@@ -38,20 +38,14 @@ bool Within(int value, int first, int last) { return value >= first && value <= 
 int PropertySheShi::AreaOf(std::string_view storedId) {
   // Every guest that leaves a facility looks up the hall's facilities by their stored ids, each a block or
   // two to decrypt: the area of each id is kept, up to a bound.
-  struct Hash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
-  };
   struct Areas {
-    std::unordered_map<std::string, int, Hash, std::equal_to<>> byId;
+    TextMemo<int, 1024> byId;
   };
-  constexpr std::size_t kMostKept = 1024;
   auto& areas = Runtime::State<Areas>().byId;
-  if (const auto known = areas.find(storedId); known != areas.end()) return known->second;
+  if (const int* known = areas.Find(storedId)) return *known;
   const std::string id = DataEncryptManager::StringDecoder(storedId);
   const int area = !id.empty() && Within(id[0], '0', '9') ? id[0] - '0' : 0;
-  if (areas.size() >= kMostKept) areas.clear();
-  areas.emplace(storedId, area);
+  areas.Keep(storedId, area);
   return area;
 }
 
