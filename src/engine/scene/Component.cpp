@@ -42,9 +42,4 @@ void Component::UpdateRunning() {
   OnEnable();
 }
 
-bool Component::Started() {
-  if (!std::exchange(started_, true)) Start();
-  return running_;
-}
-
 }  // namespace wuguan

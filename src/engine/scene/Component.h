@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string_view>
+#include <utility>
 
 #include "engine/scene/Node.h"
 
@@ -50,7 +51,11 @@ class Component {
   friend class NodeState;
 
   void UpdateRunning();
-  bool Started();
+  // Asked before each of its frames and fixed steps, so kept where the loop's callbacks can fold it in.
+  bool Started() {
+    if (!std::exchange(started_, true)) Start();
+    return running_;
+  }
 
   Node node_;
   Scope frames_;

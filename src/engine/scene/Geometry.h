@@ -10,7 +10,14 @@ struct Vec2 {
   float x = 0;
   float y = 0;
 
-  float Length() const { return std::hypot(x, y); }
+  // Walkers ask this a thousand times a frame. Two floats square exactly in a double, and its one rounded
+  // sum and root then round to the float that the library's hypotenuse gives, without its call. Infinities
+  // and not-a-number, which a sum would mishandle, go to the library.
+  float Length() const {
+    if (!std::isfinite(x) || !std::isfinite(y)) return std::hypot(x, y);
+    const double wide = x, high = y;
+    return static_cast<float>(std::sqrt(wide * wide + high * high));
+  }
 
   friend bool operator==(Vec2, Vec2) = default;
   friend Vec2 operator+(Vec2 a, Vec2 b) { return {a.x + b.x, a.y + b.y}; }
