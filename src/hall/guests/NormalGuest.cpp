@@ -211,8 +211,8 @@ void NormalGuest::RollForTrainee() const {
 
 void NormalGuest::ConsumptionSheshi() {
   ConsumptionSheshis.clear();
-  for (const int position : kPaidFacilities) {
-    const PropertySheShi* facility = ExcelSystem::GetValidSheshi(PropertySheShi::kWuGuan, position);
+  for (const PropertySheShi* facility :
+       ExcelSystem::GetValidSheshis(PropertySheShi::kWuGuan, kPaidFacilities)) {
     if (facility && Passes(facility->GetXiaoPercent())) ConsumptionSheshis.push_back(facility);
   }
 }
