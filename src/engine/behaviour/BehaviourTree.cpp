@@ -173,6 +173,7 @@ void BehaviourTree::Update() {
     running_ = false;
     ended_.Emit();
   }
+  if (afterTick_.empty()) return;
   for (const auto& action : std::exchange(afterTick_, {})) action();
 }
 
