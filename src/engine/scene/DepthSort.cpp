@@ -4,10 +4,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/scene/NodeState.h"
+
 namespace wuguan {
 namespace {
 
-qreal Bottom(const QQuickItem* item) { return item->y() + item->height(); }
+// Where the child stands once placed: walkers go on moving between two frames without Qt hearing of it.
+qreal Bottom(const NodeState& child) { return child.PlacedBottom(); }
 
 // Which of the children can stay where they are, given their old places in their new order: the longest run
 // of them that already stands in order. Those at either end that keep their places are in every such run, so
@@ -72,17 +75,19 @@ bool MovedOne(const QList<QQuickItem*>& children, const std::vector<qreal>& bott
 void SortByDepth(const Node& parent) {
   if (!parent.Item()) return;
   const QList<QQuickItem*> children = parent.Item()->childItems();
+  const std::vector<NodeState*>& states = NodeState::Of(parent.Item())->ChildStates(children);
   const int count = static_cast<int>(children.size());
   // The walkers are checked every step and seldom change places: most often this is all.
+  // Scratch room, kept for the next call.
+  static std::vector<qreal> bottoms;
+  bottoms.resize(count);
   int descent = 0;
-  for (qreal previous = 0; descent < count; ++descent) {
-    const qreal bottom = Bottom(children[descent]);
-    if (descent > 0 && bottom < previous) break;
-    previous = bottom;
+  for (; descent < count; ++descent) {
+    bottoms[descent] = Bottom(*states[descent]);
+    if (descent > 0 && bottoms[descent] < bottoms[descent - 1]) break;
   }
   if (descent == count) return;
-  std::vector<qreal> bottoms(count);
-  for (int i = 0; i < count; ++i) bottoms[i] = Bottom(children[i]);
+  for (int i = descent + 1; i < count; ++i) bottoms[i] = Bottom(*states[i]);
   if (MovedOne(children, bottoms, descent)) return;
 
   // By insertion, since few have changed places: children that stand level keep their order.

@@ -173,6 +173,8 @@ Vec2 Node::FromWorld(Vec2 point) const {
 Vec2 Node::Size() const {
   QQuickItem* item = Item();
   if (!item) return {};
+  // Anchors to a sibling size the item by where that sibling is.
+  if (State()->NeighboursWait()) NodeState::PlaceWaiting();
   item->ensurePolished();
   return {static_cast<float>(item->width()), static_cast<float>(item->height())};
 }

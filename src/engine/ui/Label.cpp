@@ -49,6 +49,7 @@ bool Label::Overflows() const {
   constexpr qreal kSlackAcross = 2, kSlackDown = 8;
   QQuickItem* item = Item();
   if (!item || GetText().empty()) return false;
+  NodeState::PlaceWaiting();
   item->ensurePolished();
   if (item->property("truncated").toBool() ||
       item->property("contentWidth").toReal() > item->width() + kSlackAcross ||
