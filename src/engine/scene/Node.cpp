@@ -174,6 +174,7 @@ Vec2 Node::Size() const {
   QQuickItem* item = Item();
   if (!item) return {};
   // Anchors to a sibling size the item by where that sibling is.
+  State()->WriteOwn();
   if (State()->NeighboursWait()) NodeState::PlaceWaiting();
   item->ensurePolished();
   return {static_cast<float>(item->width()), static_cast<float>(item->height())};
@@ -218,6 +219,10 @@ float Node::Opacity() const { return Item() ? static_cast<float>(Item()->opacity
 
 void Node::SetOpacity(float opacity) const {
   if (Item()) Item()->setOpacity(opacity);
+}
+
+void Node::ChangeBeforeShown(std::function<void()> change) const {
+  if (NodeState* state = State()) state->WriteLater(std::move(change));
 }
 
 void Node::SetLook(std::string_view look) const {

@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "engine/scene/Component.h"
+#include "engine/system/Log.h"
 #include "engine/system/Runtime.h"
 
 namespace wuguan {
@@ -46,7 +47,13 @@ struct WaitingPlaces {
   std::vector<std::weak_ptr<NodeState>> states;
   // Those that went while they waited stay until the next placing; the list is swept once it has doubled.
   std::size_t sweptSize = 0;
+  // The items with a change that waits for the window to draw or for a look at them.
+  std::vector<std::weak_ptr<NodeState>> writes;
 };
+
+void WakeWindow(const QQuickItem& item) {
+  if (auto* window = item.window()) window->update();
+}
 
 // A scroll view places its content by the offset scrolled, so a size given to the content must not pin it.
 bool PlacesItsChildren(const QQuickItem* item) {
@@ -214,9 +221,7 @@ void NodeState::AwaitPlace() {
     waitingUnder_ = parent;
   }
   auto& waiting = Runtime::State<WaitingPlaces>();
-  if (waiting.states.empty()) {
-    if (auto* window = item.window()) window->update();
-  }
+  if (waiting.states.empty()) WakeWindow(item);
   waiting.states.push_back(Of(&item));
   if (waiting.states.size() >= 2 * std::max<std::size_t>(waiting.sweptSize, 64)) {
     std::erase_if(waiting.states, [](const std::weak_ptr<NodeState>& state) { return state.expired(); });
@@ -233,9 +238,33 @@ void NodeState::Place() {
   }
 }
 
+void NodeState::WriteLater(std::function<void()> write) {
+  const bool first = !waitingWrite_;
+  waitingWrite_ = std::move(write);
+  if (!first) return;
+  auto& waiting = Runtime::State<WaitingPlaces>();
+  if (waiting.writes.empty()) WakeWindow(item);
+  waiting.writes.push_back(Of(&item));
+}
+
+void NodeState::WriteOwn() {
+  if (!waitingWrite_) return;
+  try {
+    std::exchange(waitingWrite_, {})();
+  } catch (const std::exception& failure) {
+    Log::Fault("未处理的异常：{}", failure.what());
+  }
+}
+
 void NodeState::PlaceWaiting() {
   auto* waiting = Runtime::Find<WaitingPlaces>();
   if (!waiting) return;
+  // A change of text may change a size, and so a place.
+  while (!waiting->writes.empty()) {
+    for (const auto& weak : std::exchange(waiting->writes, {})) {
+      if (const auto state = weak.lock()) state->WriteOwn();
+    }
+  }
   // Moving one item may pin another, which then joins the list.
   while (!waiting->states.empty()) {
     for (const auto& weak : std::exchange(waiting->states, {})) {

@@ -41,8 +41,13 @@ class NodeState {
   // for all the steps between two frames.
   void Pin(Vec2 position);
   void Unpin();
-  // Moves every item whose pinned place has not reached it yet. Whatever reads the geometry of items from
-  // Qt, or has Qt read it, calls this first.
+  // Runs `write` in place of an earlier one that has not run yet, once the window draws or something reads
+  // the stage or this item. For a change to the item alone, that may come many times between two frames.
+  void WriteLater(std::function<void()> write);
+  // Runs the change that waits, if any.
+  void WriteOwn();
+  // Moves every item whose pinned place has not reached it yet, after the changes that wait. Whatever reads
+  // the geometry of items from Qt, or has Qt read it, calls this first.
   static void PlaceWaiting();
   // The same for the item and those above it, which is all that mapping a point through it needs.
   static void PlaceAbove(QQuickItem& item);
@@ -70,6 +75,7 @@ class NodeState {
   void Place();
   void AwaitPlace();
 
+  std::function<void()> waitingWrite_;
   std::optional<Vec2> pin_;
   bool placeWaits_ = false;
   // The bottom edge that the item will have in its parent's box, less the pinned height, while it waits.

@@ -11,9 +11,23 @@
 
 namespace wuguan {
 
-std::string Label::GetText() const { return Read(*this, "text").toString().toStdString(); }
+namespace {
+
+// A label's own change that waits for the window comes before a look at it.
+void WriteWaiting(const Label& label) {
+  if (NodeState* state = label.Item() ? NodeState::Existing(label.Item()) : nullptr) state->WriteOwn();
+}
+
+}  // namespace
+
+std::string Label::GetText() const {
+  WriteWaiting(*this);
+  return Read(*this, "text").toString().toStdString();
+}
 
 void Label::SetText(std::string_view text) const {
+  // A text given now replaces one that waits.
+  if (NodeState* state = Item() ? NodeState::Existing(Item()) : nullptr) state->WriteOwn();
   Write(*this, "text", ToQt(text));
   // A last line never holds a lone character: then every line gives up a little room, so that one more
   // character comes down to keep it company.
