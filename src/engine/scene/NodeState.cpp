@@ -321,7 +321,7 @@ void NodeState::PlaceAbove(QQuickItem& item) {
   }
 }
 
-const std::vector<NodeState*>& NodeState::ChildStates(const QList<QQuickItem*>& children) {
+std::vector<NodeState*>& NodeState::ChildStates(const QList<QQuickItem*>& children) {
   if (!watchingChildren_) {
     watchingChildren_ = true;
     QObject::connect(&item, &QQuickItem::childrenChanged, &item, [this] { childStates_.clear(); });

@@ -52,8 +52,8 @@ class NodeState {
   // The same for the item and those above it, which is all that mapping a point through it needs.
   static void PlaceAbove(QQuickItem& item);
   // The children's states in their order, for a look at each of them every step. The list is made again
-  // when the children change or change places.
-  const std::vector<NodeState*>& ChildStates(const QList<QQuickItem*>& children);
+  // when the children change or change places, unless whoever restacks them puts it in the new order.
+  std::vector<NodeState*>& ChildStates(const QList<QQuickItem*>& children);
   // The item's bottom edge in its parent's box, as it will be once the item is placed.
   qreal PlacedBottom() const;
   // Whether a sibling or the parent waits to be placed: then anchors and bindings may not yet have moved
