@@ -172,8 +172,8 @@ Vec2 NodeState::FromItemPoint(const QQuickItem& item, QPointF point) {
 Vec2 NodeState::Position() const {
   if (pin_) return *pin_;
   if (!item.parentItem()) return {};
-  // Only the parent's and the siblings' places can move an item that is not pinned, by its anchors or a
-  // binding; placing them all for each such look would undo the point of waiting.
+  // An item that is not pinned moves with the parent's place by a binding on it, or with a sibling's by its
+  // anchors; walkers are looked at every step, and placing every item for each look would undo the waiting.
   if (NeighboursWait()) PlaceWaiting();
   for (QQuickItem* above = item.parentItem(); above; above = above->parentItem()) above->ensurePolished();
   return FromItemPoint(*item.parentItem(), item.position() + ToItemPoint(item, {}));

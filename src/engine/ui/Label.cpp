@@ -130,6 +130,7 @@ std::optional<Label::Ink> Label::SeenInk() const {
 int Label::LastLineLength() const {
   QQuickItem* item = Item();
   if (!item || Rich() || item->property("wrapMode").toInt() == 0) return 0;
+  WriteWaiting(*this);
   item->ensurePolished();
   const qreal width =
       item->width() - item->property("leftPadding").toReal() - item->property("rightPadding").toReal();
