@@ -45,11 +45,23 @@ using StateTable = std::unordered_map<const QQuickItem*, std::shared_ptr<NodeSta
 // The items pinned somewhere new since they were last placed, in the order in which they first moved.
 struct WaitingPlaces {
   std::vector<std::weak_ptr<NodeState>> states;
-  // Those that went while they waited stay until the next placing; the list is swept once it has doubled.
+  // Those that went while they waited stay until the next placing, or until the list is swept.
   std::size_t sweptSize = 0;
   // The items with a change that waits for the window to draw or for a look at them.
   std::vector<std::weak_ptr<NodeState>> writes;
+  std::size_t sweptWrites = 0;
 };
+
+// A list of the waiting, rid of those that went once it has doubled since it was last.
+std::vector<std::weak_ptr<NodeState>>& Swept(std::vector<std::weak_ptr<NodeState>>& list,
+                                             std::size_t& swept) {
+  constexpr std::size_t kLeastSwept = 64;
+  if (list.size() >= 2 * std::max(swept, kLeastSwept)) {
+    std::erase_if(list, [](const std::weak_ptr<NodeState>& state) { return state.expired(); });
+    swept = list.size();
+  }
+  return list;
+}
 
 void WakeWindow(const QQuickItem& item) {
   if (auto* window = item.window()) window->update();
@@ -220,13 +232,11 @@ void NodeState::AwaitPlace() {
     ++parent->waitingChildren_;
     waitingUnder_ = parent;
   }
+  // Placed on its own since, such as for a look at where it is, it may still be on the list.
+  if (std::exchange(listedToPlace_, true)) return;
   auto& waiting = Runtime::State<WaitingPlaces>();
   if (waiting.states.empty()) WakeWindow(item);
-  waiting.states.push_back(Of(&item));
-  if (waiting.states.size() >= 2 * std::max<std::size_t>(waiting.sweptSize, 64)) {
-    std::erase_if(waiting.states, [](const std::weak_ptr<NodeState>& state) { return state.expired(); });
-    waiting.sweptSize = waiting.states.size();
-  }
+  Swept(waiting.states, waiting.sweptSize).push_back(Of(&item));
 }
 
 void NodeState::Place() {
@@ -239,12 +249,11 @@ void NodeState::Place() {
 }
 
 void NodeState::WriteLater(std::function<void()> write) {
-  const bool first = !waitingWrite_;
   waitingWrite_ = std::move(write);
-  if (!first) return;
+  if (std::exchange(listedToWrite_, true)) return;
   auto& waiting = Runtime::State<WaitingPlaces>();
   if (waiting.writes.empty()) WakeWindow(item);
-  waiting.writes.push_back(Of(&item));
+  Swept(waiting.writes, waiting.sweptWrites).push_back(Of(&item));
 }
 
 void NodeState::WriteOwn() {
@@ -262,16 +271,28 @@ void NodeState::PlaceWaiting() {
   // A change of text may change a size, and so a place.
   while (!waiting->writes.empty()) {
     for (const auto& weak : std::exchange(waiting->writes, {})) {
-      if (const auto state = weak.lock()) state->WriteOwn();
+      if (const auto state = weak.lock()) {
+        state->listedToWrite_ = false;
+        state->WriteOwn();
+      }
     }
+    waiting->sweptWrites = 0;
   }
   // Moving one item may pin another, which then joins the list.
   while (!waiting->states.empty()) {
     for (const auto& weak : std::exchange(waiting->states, {})) {
-      if (const auto state = weak.lock(); state && state->placeWaits_) state->Place();
+      if (const auto state = weak.lock()) {
+        state->listedToPlace_ = false;
+        if (state->placeWaits_) state->Place();
+      }
     }
     waiting->sweptSize = 0;
   }
+}
+
+std::size_t NodeState::Listed() {
+  const auto* waiting = Runtime::Find<WaitingPlaces>();
+  return waiting ? waiting->states.size() + waiting->writes.size() : 0;
 }
 
 qreal NodeState::PlacedBottom() const {

@@ -49,6 +49,8 @@ class NodeState {
   // Moves every item whose pinned place has not reached it yet, after the changes that wait. Whatever reads
   // the geometry of items from Qt, or has Qt read it, calls this first.
   static void PlaceWaiting();
+  // How many items are on the lists of those to place or to write, which hold each item once.
+  static std::size_t Listed();
   // The same for the item and those above it, which is all that mapping a point through it needs.
   static void PlaceAbove(QQuickItem& item);
   // The children's states in their order, for a look at each of them every step. The list is made again
@@ -78,6 +80,9 @@ class NodeState {
   std::function<void()> waitingWrite_;
   std::optional<Vec2> pin_;
   bool placeWaits_ = false;
+  // Whether the item is on the list of those to place, or to write, at the next drawing.
+  bool listedToPlace_ = false;
+  bool listedToWrite_ = false;
   // The bottom edge that the item will have in its parent's box, less the pinned height, while it waits.
   qreal placedBottom_ = 0;
   // The parent's state while this item waits, which counts its waiting children.

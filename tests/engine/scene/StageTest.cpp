@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/scene/NodeState.h"
 #include "engine/scene/SceneLoad.h"
 #include "engine/scene/StageWindow.h"
 #include "engine/ui/ConsoleOverlay.h"
@@ -97,6 +98,14 @@ TEST(Stage, AMoveReachesQtOnceWhateverLooksAtItAndEveryoneSeesTheLatestPlace) {
   mover.SetPosition({30, 30});
   mover.SetPivot(Pivot::TopLeft);
   EXPECT_THAT(mover.Position(), IsAt(20, 40));
+
+  // A hall that is never drawn keeps a moving node on its lists once, however often it is looked at.
+  const std::size_t listed = NodeState::Listed();
+  for (int step = 0; step < 1000; ++step) {
+    mover.SetPosition({step % 50 * 1.f, 0});
+    mover.WorldPosition();
+  }
+  EXPECT_LE(NodeState::Listed(), listed + 1);
 }
 
 TEST(Stage, MemoryIsGivenBackOnceThePlayerHasLeftTheGameAlone) {
