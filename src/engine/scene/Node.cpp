@@ -139,7 +139,11 @@ void Node::SetDrawn(bool drawn) const {
 
 bool Node::Shown() const { return Item() && Item()->isVisible(); }
 
-Vec2 Node::Position() const { return Item() ? State()->Position() : Vec2{}; }
+Vec2 Node::Position() const {
+  // Walkers look at places many times a step: one look at the owner.
+  const NodeState* state = State();
+  return state ? state->Position() : Vec2{};
+}
 
 void Node::SetPosition(Vec2 position) const {
   if (NodeState* state = State()) state->Pin(position);
