@@ -132,7 +132,10 @@ bool Stage::InjectText(std::string_view text) {
 
 void Stage::LayOut() const { LayOutBelow(window_->world); }
 
-void Stage::Draw() { window_->grabWindow(); }
+void Stage::Draw() {
+  NodeState::PlaceWaiting();
+  window_->grabWindow();
+}
 
 void Stage::Present() {
   QEvent request(QEvent::UpdateRequest);
