@@ -186,9 +186,11 @@ void Stage::WantRelease() {
       return;
     }
     if (window->HeldBack(now)) return;
-    // The scripts' garbage is collected for a scene or a screen that let go of what it made. The few pooled
-    // elements that quiet play lets go of leave the script engine little, which it collects on its own when
-    // it needs the room; a full collection goes over the whole script heap and costs several frames.
+    // The scripts' garbage is collected, and the pages of fonts handed back, for a scene or a screen that
+    // let go of what it made. The few pooled elements that quiet play lets go of leave the script engine
+    // little, which it collects on its own when it needs the room; a full collection goes over the whole
+    // script heap and costs several frames. The hall goes on writing with the fonts, whose pages would only
+    // come back at once.
     const bool collect = !window->onlyLeftoversWanted || window->JustClosedScreen(now);
     window->releaseWanted = false;
     window->onlyLeftoversWanted = false;
@@ -204,7 +206,7 @@ void Stage::WantRelease() {
         window->templates.DropUnused();
         if (collect) window->templates.CollectGarbage();
         window->textures.DropIdle();
-        AssetStore::ReleaseFonts();
+        if (collect) AssetStore::ReleaseFonts();
         malloc_trim(0);
       });
     });
