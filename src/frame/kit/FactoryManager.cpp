@@ -16,7 +16,7 @@ namespace {
 
 // An element that nobody has taken for this long is destroyed, unless its pool was filled in advance to
 // hold it. The screens that a player goes back to find theirs still waiting.
-constexpr double kIdleLife = FactoryManager::kLongestIdleLife;
+constexpr double kIdleLife = FactoryManager::kUsualIdleLife;
 constexpr int kStepsBetweenTrims = static_cast<int>(FactoryManager::kTrimPeriod / Loop::kFixedStep + 0.5);
 
 struct Idle {

@@ -172,7 +172,7 @@ TEST(Panels, AnElementTakenOftenWaitsItsOwnLongerIdleLifeAndThenGoes) {
   FactoryManager::Recycle(plain);
 
   // Past the idle life of other elements, but within its own: the same element again.
-  test.Run(FactoryManager::kLongestIdleLife + 2 * FactoryManager::kTrimPeriod);
+  test.Run(FactoryManager::kUsualIdleLife + 2 * FactoryManager::kTrimPeriod);
   EXPECT_FALSE(plain);
   EXPECT_EQ(takeAndReturn(), first);
 
