@@ -12,8 +12,10 @@
 namespace wuguan {
 namespace {
 
+// The first match in the order in which the children stand.
 QQuickItem* FindBelow(QQuickItem& root, const QString& name) {
   for (std::deque<QQuickItem*> queue{&root}; !queue.empty(); queue.pop_front()) {
+    NodeState::RestackIfWaiting(*queue.front());
     for (QQuickItem* child : queue.front()->childItems()) {
       if (child->objectName() == name) return child;
       queue.push_back(child);
@@ -73,18 +75,27 @@ bool Node::IsChildOf(const Node& parent) const {
 
 std::vector<Node> Node::Children() const {
   std::vector<Node> children;
-  if (!Item()) return children;
+  NodeState* state = State();
+  if (!state) return children;
+  state->RestackOwn();
   for (QQuickItem* child : Item()->childItems()) children.push_back(NodeOf(child));
   return children;
 }
 
-Node Node::Child(int index) const { return NodeOf(Item() ? Item()->childItems().value(index) : nullptr); }
+Node Node::Child(int index) const {
+  NodeState* state = State();
+  if (!state) return {};
+  state->RestackOwn();
+  return NodeOf(state->item.childItems().value(index));
+}
 
 int Node::ChildCount() const { return Item() ? static_cast<int>(Item()->childItems().size()) : 0; }
 
 int Node::SiblingIndex() const {
-  const QQuickItem* parent = Parent().Item();
-  return parent ? static_cast<int>(parent->childItems().indexOf(Item())) : 0;
+  const Node parent = Parent();
+  if (!parent.Item()) return 0;
+  parent.State()->RestackOwn();
+  return static_cast<int>(parent.Item()->childItems().indexOf(Item()));
 }
 
 void Node::SetSiblingIndex(int index) const {
@@ -94,6 +105,7 @@ void Node::SetSiblingIndex(int index) const {
   const int current = SiblingIndex();
   if (index < current) Item()->stackBefore(parent.Child(index).Item());
   if (index > current) Item()->stackAfter(parent.Child(index).Item());
+  if (index != current) parent.State()->ChildrenRestacked();
 }
 
 void Node::SetParent(Node parent) const {

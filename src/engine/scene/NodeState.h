@@ -53,11 +53,26 @@ class NodeState {
   static std::size_t Listed();
   // The same for the item and those above it, which is all that mapping a point through it needs.
   static void PlaceAbove(QQuickItem& item);
-  // The children's states in their order, for a look at each of them every step. The list is made again
-  // when the children change or change places, unless whoever restacks them puts it in the new order.
-  std::vector<NodeState*>& ChildStates(const QList<QQuickItem*>& children);
+  // The children's states in the order in which they stand, for a look at each of them every step. The list
+  // is made again when a child comes or goes, and whoever changes its order calls RestackLater().
+  std::vector<NodeState*>& ChildStates();
+  // The children stand in the new order of ChildStates(). Qt hears of it, which costs a walk over the
+  // siblings for each one that moves, once the window draws, something reads the children's order or
+  // where items are, or a child comes or goes.
+  void RestackLater();
+  // Someone else has restacked the children in Qt.
+  void ChildrenRestacked() { childStatesKnown_ = false; }
+  // Hands an order that waits, if any, to Qt.
+  void RestackOwn();
+  // The same for an item that may be one of them, found without a look-up of its state.
+  static void RestackIfWaiting(const QQuickItem& item);
+  // The same for every item whose children wait to be restacked.
+  static void RestackWaiting();
   // The item's bottom edge in its parent's box, as it will be once the item is placed.
-  qreal PlacedBottom() const;
+  qreal PlacedBottom() const {
+    if (!placeWaits_) return item.y() + item.height();
+    return placedBottom_ - pin_->y;
+  }
   // Whether a sibling or the parent waits to be placed: then anchors and bindings may not yet have moved
   // this item.
   bool NeighboursWait() const;
@@ -76,6 +91,7 @@ class NodeState {
  private:
   void Place();
   void AwaitPlace();
+  void FollowChildren();
 
   std::function<void()> waitingWrite_;
   std::optional<Vec2> pin_;
@@ -88,9 +104,13 @@ class NodeState {
   // The parent's state while this item waits, which counts its waiting children.
   std::weak_ptr<NodeState> waitingUnder_;
   int waitingChildren_ = 0;
-  // Emptied when a child comes or goes, since one that goes takes its state with it.
+  // Made again when a child comes or goes, since one that goes takes its state with it.
   std::vector<NodeState*> childStates_;
-  bool watchingChildren_ = false;
+  bool childStatesKnown_ = false;
+  // Whether Qt has yet to hear of the order of childStates_, and whether the item is on the list for that.
+  bool restackWaits_ = false;
+  bool listedToRestack_ = false;
+  QMetaObject::Connection childrenWatcher_;
   // Found at the first look, since templates set anchors once.
   mutable std::optional<bool> anchoredBesideParent_;
   std::vector<QMetaObject::Connection> pinWatchers_;
