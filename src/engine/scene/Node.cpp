@@ -69,8 +69,10 @@ Node Node::TryFind(std::string_view path) const {
 Node Node::Parent() const { return NodeOf(Item() ? Item()->parentItem() : nullptr); }
 
 bool Node::IsChildOf(const Node& parent) const {
-  const QQuickItem* item = Item();
-  return (item ? item->parentItem() : nullptr) == parent.Item();
+  // Walkers ask it of their area every step.
+  const NodeState* state = State();
+  const NodeState* parentState = parent.State();
+  return (state ? state->item.parentItem() : nullptr) == (parentState ? &parentState->item : nullptr);
 }
 
 std::vector<Node> Node::Children() const {

@@ -209,18 +209,7 @@ void NodeState::DropComponents() {
   ForEachBelow([](NodeState& state) { const auto dropped = std::move(state.components); });
 }
 
-QPointF NodeState::ToItemPoint(const QQuickItem& item, Vec2 local) {
-  const int origin = item.transformOrigin();
-  return {item.width() * (origin % 3) / 2 + local.x, item.height() * (origin / 3) / 2 - local.y};
-}
-
-Vec2 NodeState::FromItemPoint(const QQuickItem& item, QPointF point) {
-  const QPointF offset = point - ToItemPoint(item, {});
-  return {static_cast<float>(offset.x()), static_cast<float>(-offset.y())};
-}
-
-Vec2 NodeState::Position() const {
-  if (pin_) return *pin_;
+Vec2 NodeState::PlaceInParent() const {
   if (!item.parentItem()) return {};
   // An item that is not pinned moves with the parent's place by a binding on it, or with a sibling's by its
   // anchors; walkers are looked at every step, and placing every item for each look would undo the waiting.
@@ -229,8 +218,20 @@ Vec2 NodeState::Position() const {
   return FromItemPoint(*item.parentItem(), item.position() + ToItemPoint(item, {}));
 }
 
+const NodeState* NodeState::ParentState() const {
+  const QQuickItem* parent = item.parentItem();
+  if (parent != parentItem_ || parentOwner_.expired()) {
+    const auto& table = Runtime::State<StateTable>();
+    const auto found = table.find(parent);
+    parentItem_ = parent;
+    parentState_ = found == table.end() ? nullptr : found->second.get();
+    parentOwner_ = found == table.end() ? std::weak_ptr<const NodeState>() : found->second;
+  }
+  return parentState_;
+}
+
 bool NodeState::NeighboursWait() const {
-  const NodeState* parent = Existing(item.parentItem());
+  const NodeState* parent = ParentState();
   if (!parent || (!parent->placeWaits_ && parent->waitingChildren_ == 0)) return false;
   if (parent->placeWaits_) return true;
   if (!anchoredBesideParent_) anchoredBesideParent_ = AnchoredBesideParent(item);

@@ -33,9 +33,16 @@ class NodeState {
   // Destroys the components of this node and of those below it.
   void DropComponents();
 
-  static QPointF ToItemPoint(const QQuickItem& item, Vec2 local);
-  static Vec2 FromItemPoint(const QQuickItem& item, QPointF point);
-  Vec2 Position() const;
+  static QPointF ToItemPoint(const QQuickItem& item, Vec2 local) {
+    const int origin = item.transformOrigin();
+    return {item.width() * (origin % 3) / 2 + local.x, item.height() * (origin / 3) / 2 - local.y};
+  }
+  static Vec2 FromItemPoint(const QQuickItem& item, QPointF point) {
+    const QPointF offset = point - ToItemPoint(item, {});
+    return {static_cast<float>(offset.x()), static_cast<float>(-offset.y())};
+  }
+  // Walkers are pinned and read many times a step; a place that Qt keeps is read from the item.
+  Vec2 Position() const { return pin_ ? *pin_ : PlaceInParent(); }
   // Keeps the pivot at `position`, also when the item or its parent changes size. The item itself moves
   // when something reads where items are or the window draws: a walker that moves every step pays once
   // for all the steps between two frames.
@@ -92,6 +99,9 @@ class NodeState {
   void Place();
   void AwaitPlace();
   void FollowChildren();
+  Vec2 PlaceInParent() const;
+  // The parent's state, found once for each parent.
+  const NodeState* ParentState() const;
 
   std::function<void()> waitingWrite_;
   std::optional<Vec2> pin_;
@@ -113,6 +123,11 @@ class NodeState {
   QMetaObject::Connection childrenWatcher_;
   // Found at the first look, since templates set anchors once.
   mutable std::optional<bool> anchoredBesideParent_;
+  // The parent that parentState_ belongs to. A state goes with its item, so one that is still there is that
+  // of the item that is still the parent.
+  mutable const QQuickItem* parentItem_ = nullptr;
+  mutable const NodeState* parentState_ = nullptr;
+  mutable std::weak_ptr<const NodeState> parentOwner_;
   std::vector<QMetaObject::Connection> pinWatchers_;
   AxisScale* axisScale_ = nullptr;
 };
