@@ -57,6 +57,8 @@ struct WaitingPlaces {
   };
   std::vector<Restack> restacks;
   std::size_t sweptRestacks = 0;
+  // The items whose picture has changed since the window last drew.
+  std::vector<std::weak_ptr<NodeState>> repaints;
 };
 
 // A list of the waiting, rid of those that went once it has doubled since it was last.
@@ -295,6 +297,12 @@ void NodeState::WriteLater(std::function<void()> write) {
   Swept(waiting.writes, waiting.sweptWrites).push_back(Of(&item));
 }
 
+void NodeState::ListToRepaint() {
+  auto& waiting = Runtime::State<WaitingPlaces>();
+  if (waiting.repaints.empty()) WakeWindow(item);
+  waiting.repaints.push_back(Of(&item));
+}
+
 void NodeState::WriteOwn() {
   if (!waitingWrite_) return;
   try {
@@ -308,6 +316,12 @@ void NodeState::PlaceWaiting() {
   auto* waiting = Runtime::Find<WaitingPlaces>();
   if (!waiting) return;
   RestackWaiting();
+  for (const auto& weak : std::exchange(waiting->repaints, {})) {
+    if (const auto state = weak.lock()) {
+      state->repaintWaits_ = false;
+      if (state->item.isVisible()) state->item.update();
+    }
+  }
   // A change of text may change a size, and so a place.
   while (!waiting->writes.empty()) {
     for (const auto& weak : std::exchange(waiting->writes, {})) {
@@ -332,7 +346,9 @@ void NodeState::PlaceWaiting() {
 
 std::size_t NodeState::Listed() {
   const auto* waiting = Runtime::Find<WaitingPlaces>();
-  return waiting ? waiting->states.size() + waiting->writes.size() + waiting->restacks.size() : 0;
+  return waiting ? waiting->states.size() + waiting->writes.size() + waiting->restacks.size() +
+                       waiting->repaints.size()
+                 : 0;
 }
 
 void NodeState::ReleaseAnchors() {

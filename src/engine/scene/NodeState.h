@@ -53,6 +53,12 @@ class NodeState {
   void WriteLater(std::function<void()> write);
   // Runs the change that waits, if any.
   void WriteOwn();
+  // The item's picture has changed, such as a figure's pose: Qt hears of it, if the item is shown then, once
+  // the window draws or something reads where items are. A hall that is not drawn pays nothing for a pose
+  // that changes every step.
+  void RepaintLater() {
+    if (!std::exchange(repaintWaits_, true)) ListToRepaint();
+  }
   // Moves every item whose pinned place has not reached it yet, after the changes that wait. Whatever reads
   // the geometry of items from Qt, or has Qt read it, calls this first.
   static void PlaceWaiting();
@@ -98,6 +104,7 @@ class NodeState {
  private:
   void Place();
   void AwaitPlace();
+  void ListToRepaint();
   void FollowChildren();
   Vec2 PlaceInParent() const;
   // The parent's state, found once for each parent.
@@ -109,6 +116,7 @@ class NodeState {
   // Whether the item is on the list of those to place, or to write, at the next drawing.
   bool listedToPlace_ = false;
   bool listedToWrite_ = false;
+  bool repaintWaits_ = false;
   // The bottom edge that the item will have in its parent's box, less the pinned height, while it waits.
   qreal placedBottom_ = 0;
   // The parent's state while this item waits, which counts its waiting children.
