@@ -315,13 +315,6 @@ void NodeState::WriteOwn() {
 void NodeState::PlaceWaiting() {
   auto* waiting = Runtime::Find<WaitingPlaces>();
   if (!waiting) return;
-  RestackWaiting();
-  for (const auto& weak : std::exchange(waiting->repaints, {})) {
-    if (const auto state = weak.lock()) {
-      state->repaintWaits_ = false;
-      if (state->item.isVisible()) state->item.update();
-    }
-  }
   // A change of text may change a size, and so a place.
   while (!waiting->writes.empty()) {
     for (const auto& weak : std::exchange(waiting->writes, {})) {
@@ -341,6 +334,14 @@ void NodeState::PlaceWaiting() {
       }
     }
     waiting->sweptSize = 0;
+  }
+  // Whatever the changes above did, the order and the pictures are those of the frame to be drawn.
+  RestackWaiting();
+  for (const auto& weak : std::exchange(waiting->repaints, {})) {
+    if (const auto state = weak.lock()) {
+      state->repaintWaits_ = false;
+      if (state->item.isVisible()) state->item.update();
+    }
   }
 }
 

@@ -126,6 +126,17 @@ TEST(DepthSort, ANewOrderIsInPlaceForTouchesDrawingAndChildrenThatComeOrGo) {
   std::string drawn;
   for (const QQuickItem* child : parent.childItems()) drawn += child->objectName().toStdString();
   EXPECT_EQ(drawn, "adc");
+
+  // While an order waits, a node that moves in from elsewhere and one that goes leave it as it is.
+  QQuickItem* c = parent.childItems().back();
+  parent.childItems().at(1)->setY(-50);
+  SortByDepth(NodeOf(&parent));
+  auto* e = new TouchItem(test.stage.Root().Item());
+  e->setParentItem(test.stage.Root().Item());
+  e->setObjectName("e");
+  NodeOf(e).SetParent(NodeOf(&parent));
+  delete c;
+  EXPECT_EQ(Order(parent), "dae");
 }
 
 }  // namespace
