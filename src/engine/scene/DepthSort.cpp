@@ -68,16 +68,19 @@ void SortByDepth(const Node& parent) {
   if (MovedOne(states, bottoms, descent)) return;
 
   // By insertion, since few have changed places: children that stand level keep their order.
-  static std::vector<int> order;
-  order.resize(count);
+  static std::vector<int> orderScratch;
+  static std::vector<NodeState*> beforeScratch;
+  if (orderScratch.size() < states.size()) orderScratch.resize(states.size());
+  int* const order = orderScratch.data();
   for (int i = 0; i < count; ++i) {
     int at = i;
     for (; at > 0 && bottoms[order[at - 1]] > bottoms[i]; --at) order[at] = order[at - 1];
     order[at] = i;
   }
-  static std::vector<NodeState*> before;
-  before.assign(states.begin(), states.end());
-  for (int at = 0; at < count; ++at) states[at] = before[order[at]];
+  beforeScratch.assign(states.begin(), states.end());
+  NodeState* const* const before = beforeScratch.data();
+  NodeState** const sorted = states.data();
+  for (int at = 0; at < count; ++at) sorted[at] = before[order[at]];
 }
 
 }  // namespace wuguan
