@@ -741,6 +741,14 @@ void KXSaveGame::SaveJson(std::string_view identifier, const std::string& json, 
   known.insert_or_assign(file, KnownFile{std::move(bytes), json});
 }
 
+bool KXSaveGame::Holds(std::string_view identifier, std::string_view json, KXSaveGamePath base) {
+  const KnownFiles* known = Runtime::Find<KnownFiles>();
+  if (!known) return false;
+  fs::path unkept;
+  const auto last = known->ByFile.find(Resolve(identifier, base, unkept));
+  return last != known->ByFile.end() && last->second.Json && *last->second.Json == json;
+}
+
 bool KXSaveGame::IsFilePath(std::string_view identifier) {
   return fs::path(identifier).is_absolute() && identifier.find('\0') == std::string_view::npos;
 }
