@@ -43,6 +43,7 @@ void SaveRecord(const Record& record) {
     return;
   }
   JsonWriter writer;
+  if (last.json) writer.Reserve(last.json->size());
   WriteJson(writer, record);
   const bool readsBack = writer.ReadsBackExactly();
   std::string json = writer.Take();
