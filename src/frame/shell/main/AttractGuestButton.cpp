@@ -65,7 +65,12 @@ void AttractGuestButton::ShowCountdown() const {
   const int period = people.NormalTimer;
   const float left = std::max(0.f, static_cast<float>(period) - people.NormalTime);
   const std::pair shown{static_cast<int>(left), period};
-  if (std::exchange(shown_, shown) != shown) Text_AttractGuest.Format(shown.first, shown.second);
+  // The label, centred on the bar, moves nothing else: it is laid out for the seconds that show when the
+  // window draws, or when something reads it.
+  if (std::exchange(shown_, shown) != shown) {
+    Text_AttractGuest.ChangeBeforeShown(
+        [text = Text_AttractGuest, shown] { text.Format(shown.first, shown.second); });
+  }
   Sld_AttractGuest.SetShare(left, period);
 }
 
