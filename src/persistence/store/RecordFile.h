@@ -21,6 +21,8 @@ template <class Record>
 struct ParsedRecord {
   std::optional<std::string> json;
   Record record;
+  // Whether `json` is what writing `record` gives, as it is after a save.
+  bool written = false;
 };
 
 // The record that a file's JSON holds. Throws JsonMismatch when it is not one, or holds a value outside its
@@ -34,7 +36,14 @@ Record ReadRecordJson(std::string_view json) {
 
 template <class Record>
 void SaveRecord(const Record& record) {
+  // A record saved as it was last written, while its file still holds that, would be written for nothing.
+  const auto& last = Runtime::State<ParsedRecord<Record>>();
+  if (last.written && WrittenAlike(record, last.record) &&
+      KXSaveGame::Holds(RecordIdentifier<Record>(), *last.json)) {
+    return;
+  }
   JsonWriter writer;
+  if (last.json) writer.Reserve(last.json->size());
   WriteJson(writer, record);
   const bool readsBack = writer.ReadsBackExactly();
   std::string json = writer.Take();
@@ -50,9 +59,10 @@ void SaveRecord(const Record& record) {
     return;
   }
   // Assigned field by field, the copy reuses the room of the one before.
-  auto& last = Runtime::State<ParsedRecord<Record>>();
-  last.json = std::move(json);
-  last.record = record;
+  auto& kept = Runtime::State<ParsedRecord<Record>>();
+  kept.json = std::move(json);
+  kept.record = record;
+  kept.written = true;
 }
 
 // A record without a usable file starts from `makeDefault()`, which is written at once.
@@ -62,7 +72,7 @@ Record LoadRecord(std::invocable auto makeDefault) {
   // The file is read every time, but parsed again only when it has changed.
   const auto read = [&record](std::string_view json) {
     auto& last = Runtime::State<ParsedRecord<Record>>();
-    if (last.json != json) last = {std::string(json), ReadRecordJson<Record>(json)};
+    if (last.json != json) last = {std::string(json), ReadRecordJson<Record>(json), false};
     record = last.record;
   };
   if (!KXSaveGame::LoadJson(RecordIdentifier<Record>(), read)) {

@@ -199,9 +199,13 @@ bool CanBrew(int vat) {
 
 // The build menu.
 
+// Asked whenever the copper changes: the price against the copper at hand, read once, is asked first, since
+// it rules out most facilities for the least.
 template <class Facilities>
 bool CanBuild() {
-  return any_of(Facilities::Load().Rows(), [](const auto& row) { return FacilityShop::CanBuy(row); });
+  const int copper = Owned(Kind::TongQian);
+  return any_of(Facilities::Load().Rows(),
+                [copper](const auto& row) { return row.GetCost() <= copper && FacilityShop::CanBuy(row); });
 }
 
 template <class Goods, auto kOwned>
