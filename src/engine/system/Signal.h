@@ -26,18 +26,8 @@ class Signal {
 
   // The whole emission is one piece of work.
   void Emit(Args... args) {
-    bool anyEnded = false;
     ++depth_;
-    const std::size_t count = listeners_.size();
-    const std::size_t joined = joining_.size();
-    GuardedEach(count + joined, [&](std::size_t i) {
-      const Listener& listener = i < count ? listeners_[i] : joining_[i - count];
-      if (listener.owner.Alive()) {
-        listener.callback(args...);
-      } else {
-        anyEnded = true;
-      }
-    });
+    const bool anyEnded = CallAll(args...);
     if (--depth_ > 0) return;
     if (!joining_.empty()) {
       for (Listener& listener : joining_) listeners_.push_back(std::move(listener));
@@ -51,6 +41,41 @@ class Signal {
     Lifetime owner;
     std::function<void(Args...)> callback;
   };
+
+  // Calls every listener that there was when the emission started, and tells whether any had ended. It runs
+  // for every listener of every frame, so it pays for one scope and one handler, which goes on after the
+  // listener that raised. The list itself holds still until the outermost emission is done.
+  bool CallAll(Args&... args) {
+    const WorkScope work;
+    const Listener* const listeners = listeners_.data();
+    const std::size_t count = listeners_.size();
+    const std::size_t total = count + joining_.size();
+    bool anyEnded = false;
+    for (std::size_t i = 0; i < total;) {
+      try {
+        for (; i < count; ++i) {
+          const Listener& listener = listeners[i];
+          if (listener.owner.Alive()) {
+            listener.callback(args...);
+          } else {
+            anyEnded = true;
+          }
+        }
+        for (; i < total; ++i) {
+          const Listener& listener = joining_[i - count];
+          if (listener.owner.Alive()) {
+            listener.callback(args...);
+          } else {
+            anyEnded = true;
+          }
+        }
+      } catch (const std::exception& failure) {
+        LogUncaught(failure);
+        ++i;
+      }
+    }
+    return anyEnded;
+  }
 
   void DropEnded() {
     std::erase_if(listeners_, [](const Listener& listener) { return !listener.owner.Alive(); });
