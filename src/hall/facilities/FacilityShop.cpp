@@ -32,11 +32,18 @@ bool FacilityShop::Buy(const PropertySheShi& row) {
   return true;
 }
 
-bool FacilityShop::CanBuy(const PropertySheShi& row) {
+bool FacilityShop::CanBuy(const PropertySheShi& row) { return CanBuy(row, Held()); }
+
+FacilityShop::Means FacilityShop::Held() {
+  const DataManager data;
+  return {data.GetPropertyNum(PropertyPropertyType::TongQian), data.GetReputation()};
+}
+
+bool FacilityShop::CanBuy(const PropertySheShi& row, const Means& held) {
   const CopperPrice price = CopperPrice::Of(row);
   // The look-up of the facility before it costs the most, so it comes last.
-  return GetBuildingState(row) == State::NotOwned && price.Unlocked() && price.Affordable() &&
-         HasLastBuilding(row);
+  return GetBuildingState(row) == State::NotOwned && price.UnlockedAt(held.reputation) &&
+         price.AffordableWith(held.copper) && HasLastBuilding(row);
 }
 
 bool FacilityShop::BuyAfterAdvert(const PropertySheShi& row) {

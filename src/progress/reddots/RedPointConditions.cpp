@@ -201,7 +201,9 @@ bool CanBrew(int vat) {
 
 template <class Facilities>
 bool CanBuild() {
-  return any_of(Facilities::Load().Rows(), [](const auto& row) { return FacilityShop::CanBuy(row); });
+  const FacilityShop::Means held = FacilityShop::Held();
+  return any_of(Facilities::Load().Rows(),
+                [&held](const auto& row) { return FacilityShop::CanBuy(row, held); });
 }
 
 template <class Goods, auto kOwned>
