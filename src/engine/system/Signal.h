@@ -17,12 +17,12 @@ template <class... Args>
 class Signal {
  public:
   void Listen(Lifetime owner, std::function<void(Args...)> callback) {
-    if (depth_ > 0) return joining_.push_back({std::move(owner), std::move(callback)});
-    // An emission drops the listeners that have ended. A signal that is seldom emitted drops them here, once
-    // its list has doubled since it last did, so that joining is no walk through every listener.
-    if (listeners_.size() >= dropAt_) DropEnded();
-    listeners_.push_back({std::move(owner), std::move(callback)});
+    Join({std::move(owner), std::move(callback)});
   }
+  // A plain function and the object that it works on, for the many listeners of every frame that need no
+  // more: it is called without the wrapper of a callback.
+  using Call = void (*)(void* target, Args... args);
+  void Listen(Lifetime owner, Call call, void* target) { Join({std::move(owner), {}, call, target}); }
 
   // The whole emission is one piece of work.
   void Emit(Args... args) {
@@ -40,7 +40,17 @@ class Signal {
   struct Listener {
     Lifetime owner;
     std::function<void(Args...)> callback;
+    Call call = nullptr;
+    void* target = nullptr;
   };
+
+  void Join(Listener listener) {
+    if (depth_ > 0) return joining_.push_back(std::move(listener));
+    // An emission drops the listeners that have ended. A signal that is seldom emitted drops them here, once
+    // its list has doubled since it last did, so that joining is no walk through every listener.
+    if (listeners_.size() >= dropAt_) DropEnded();
+    listeners_.push_back(std::move(listener));
+  }
 
   // Calls every listener that there was when the emission started, and tells whether any had ended. It runs
   // for every listener of every frame, so it pays for one scope and one handler, which goes on after the
@@ -55,18 +65,22 @@ class Signal {
       try {
         for (; i < count; ++i) {
           const Listener& listener = listeners[i];
-          if (listener.owner.Alive()) {
-            listener.callback(args...);
-          } else {
+          if (!listener.owner.Alive()) {
             anyEnded = true;
+          } else if (listener.call) {
+            listener.call(listener.target, args...);
+          } else {
+            listener.callback(args...);
           }
         }
         for (; i < total; ++i) {
           const Listener& listener = joining_[i - count];
-          if (listener.owner.Alive()) {
-            listener.callback(args...);
-          } else {
+          if (!listener.owner.Alive()) {
             anyEnded = true;
+          } else if (listener.call) {
+            listener.call(listener.target, args...);
+          } else {
+            listener.callback(args...);
           }
         }
       } catch (const std::exception& failure) {
