@@ -199,13 +199,13 @@ bool CanBrew(int vat) {
 
 // The build menu.
 
-// Asked whenever the copper changes: the price against the copper at hand, read once, is asked first, since
-// it rules out most facilities for the least.
+// Asked whenever the copper changes: what the player holds is read once for every level, and each price is
+// told against it before the save is looked through.
 template <class Facilities>
 bool CanBuild() {
-  const int copper = Owned(Kind::TongQian);
+  const FacilityShop::Means held = FacilityShop::Held();
   return any_of(Facilities::Load().Rows(),
-                [copper](const auto& row) { return row.GetCost() <= copper && FacilityShop::CanBuy(row); });
+                [&held](const auto& row) { return FacilityShop::CanBuy(row, held); });
 }
 
 template <class Goods, auto kOwned>
