@@ -16,7 +16,8 @@ namespace {
 QQuickItem* FindBelow(QQuickItem& root, const QString& name) {
   for (std::deque<QQuickItem*> queue{&root}; !queue.empty(); queue.pop_front()) {
     NodeState::RestackIfWaiting(*queue.front());
-    for (QQuickItem* child : queue.front()->childItems()) {
+    const QList<QQuickItem*> children = queue.front()->childItems();
+    for (QQuickItem* child : children) {
       if (child->objectName() == name) return child;
       queue.push_back(child);
     }
@@ -80,7 +81,9 @@ std::vector<Node> Node::Children() const {
   NodeState* state = State();
   if (!state) return children;
   state->RestackOwn();
-  for (QQuickItem* child : Item()->childItems()) children.push_back(NodeOf(child));
+  const QList<QQuickItem*> items = state->item.childItems();
+  children.reserve(items.size());
+  for (QQuickItem* child : items) children.push_back(NodeOf(child));
   return children;
 }
 

@@ -153,12 +153,15 @@ std::vector<char> Staying(const std::vector<int>& order) {
 }
 
 // Components are visited in the order in which their nodes stand.
-void CollectBelow(QQuickItem& item, std::vector<std::shared_ptr<NodeState>>& states) {
-  if (NodeState* state = NodeState::Existing(&item)) {
-    state->RestackOwn();
-    states.push_back(NodeState::Of(&item));
+void CollectBelow(QQuickItem& item, const StateTable& table,
+                  std::vector<std::shared_ptr<NodeState>>& states) {
+  if (const auto found = table.find(&item); found != table.end() && found->second) {
+    found->second->RestackOwn();
+    states.push_back(found->second);
   }
-  for (QQuickItem* child : item.childItems()) CollectBelow(*child, states);
+  // A list of Qt's that is not const would copy itself for the walk.
+  const QList<QQuickItem*> children = item.childItems();
+  for (QQuickItem* child : children) CollectBelow(*child, table, states);
 }
 
 }  // namespace
@@ -195,16 +198,17 @@ NodeState* NodeState::Existing(const QQuickItem* item) {
 void NodeState::UpdateActivity() {
   if (activeInHierarchy == (active && ActiveAbove(item))) return;
   // All flags first, so that a callback sees the whole tree as it now is.
-  ForEachBelow([](NodeState& state) { state.activeInHierarchy = state.active && ActiveAbove(state.item); });
-  ForEachBelow([](NodeState& state) {
-    for (std::size_t i = 0; i < state.components.size(); ++i) state.components[i]->UpdateRunning();
-  });
+  const std::vector<std::shared_ptr<NodeState>> states = StatesBelow();
+  for (const auto& state : states) state->activeInHierarchy = state->active && ActiveAbove(state->item);
+  for (const auto& state : states) {
+    for (std::size_t i = 0; i < state->components.size(); ++i) state->components[i]->UpdateRunning();
+  }
 }
 
-void NodeState::ForEachBelow(const std::function<void(NodeState&)>& visit) {
+std::vector<std::shared_ptr<NodeState>> NodeState::StatesBelow() {
   std::vector<std::shared_ptr<NodeState>> states;
-  CollectBelow(item, states);
-  for (const auto& state : states) visit(*state);
+  CollectBelow(item, Runtime::State<StateTable>(), states);
+  return states;
 }
 
 void NodeState::DropComponents() {
@@ -401,7 +405,8 @@ std::vector<NodeState*>& NodeState::ChildStates() {
   }
   if (!std::exchange(childStatesKnown_, true)) {
     childStates_.clear();
-    for (QQuickItem* child : item.childItems()) {
+    const QList<QQuickItem*> children = item.childItems();
+    for (QQuickItem* child : children) {
       NodeState* state = Existing(child);
       childStates_.push_back(state ? state : Of(child).get());
     }
@@ -527,7 +532,8 @@ namespace {
 
 void LayOutShownBelow(QQuickItem& item) {
   if (!item.isVisible()) return;
-  for (QQuickItem* child : item.childItems()) LayOutShownBelow(*child);
+  const QList<QQuickItem*> children = item.childItems();
+  for (QQuickItem* child : children) LayOutShownBelow(*child);
   item.ensurePolished();
 }
 

@@ -27,8 +27,13 @@ class NodeState {
 
   // Hands a change of `active`, or of parent, down to every component that it wakes or puts to rest.
   void UpdateActivity();
-  // Visits this state and those below it, parents first.
-  void ForEachBelow(const std::function<void(NodeState&)>& visit);
+  // Visits this state and those below it, parents first. Those found are kept until the visits end, also
+  // when a visit takes some of them off the stage.
+  template <class Visit>
+  void ForEachBelow(Visit&& visit) {
+    for (const std::shared_ptr<NodeState>& state : StatesBelow()) visit(*state);
+  }
+  std::vector<std::shared_ptr<NodeState>> StatesBelow();
 
   // Destroys the components of this node and of those below it.
   void DropComponents();
