@@ -117,13 +117,7 @@ void Node::SetParent(Node parent) const {
   NodeState* state = State();
   if (!*this || !parent.Item()) return;
   if (Parent() == parent) return SetAsLastSibling();
-  const Vec2 position = Position();
-  state->Unpin();
-  // A row or a column sets only one coordinate of its children, and leaves the other as it finds it.
-  state->item.setPosition({});
-  state->item.setParentItem(parent.Item());
-  state->item.setParent(parent.Item());
-  state->Pin(position);
+  state->Reparent(*parent.Item(), Position());
   state->UpdateActivity();
 }
 

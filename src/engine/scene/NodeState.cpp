@@ -78,8 +78,10 @@ void WakeWindow(const QQuickItem& item) {
 
 // A scroll view places its content by the offset scrolled, so a size given to the content must not pin it.
 bool PlacesItsChildren(const QQuickItem* item) {
+  // Only grids have the switch, and a look-up by name costs many times a look at the class.
   return item && (item->inherits("QQuickBasePositioner") || item->inherits("QQuickLayout") ||
-                  item->inherits("wuguan::ScrollItem") || item->property("arranges").toBool());
+                  item->inherits("wuguan::ScrollItem") ||
+                  (item->inherits("wuguan::GridItem") && item->property("arranges").toBool()));
 }
 
 bool ActiveAbove(const QQuickItem& item) {
@@ -248,12 +250,40 @@ void NodeState::Pin(Vec2 position) {
   if (!pin_) {
     if (!item.parentItem() || PlacesItsChildren(item.parentItem())) return;
     ReleaseAnchors();
-    for (QQuickItem* watched : {&item, item.parentItem()}) {
-      for (const auto signal : {&QQuickItem::widthChanged, &QQuickItem::heightChanged}) {
-        pinWatchers_.push_back(QObject::connect(watched, signal, &item, [this] { Place(); }));
-      }
+    WatchSizes(true);
+  }
+  pin_ = position;
+  AwaitPlace();
+}
+
+void NodeState::WatchSizes(bool ownToo) {
+  for (QQuickItem* watched : {&item, item.parentItem()}) {
+    if (watched == &item && !ownToo) continue;
+    for (const auto signal : {&QQuickItem::widthChanged, &QQuickItem::heightChanged}) {
+      pinWatchers_.push_back(QObject::connect(watched, signal, &item, [this] { Place(); }));
     }
   }
+}
+
+void NodeState::Reparent(QQuickItem& parent, Vec2 position) {
+  // A pinned item that stays pinned keeps the watchers of its own size: while it has no pin, they move
+  // nothing.
+  const bool keepOwn = pin_ && pinWatchers_.size() == 4 && !PlacesItsChildren(&parent);
+  if (!keepOwn) {
+    Unpin();
+  } else {
+    if (placeWaits_) Place();
+    for (std::size_t at = 2; at < pinWatchers_.size(); ++at) QObject::disconnect(pinWatchers_[at]);
+    pinWatchers_.resize(2);
+    pin_.reset();
+  }
+  // A row or a column sets only one coordinate of its children, and leaves the other as it finds it.
+  item.setPosition({});
+  item.setParentItem(&parent);
+  item.setParent(&parent);
+  if (!keepOwn) return Pin(position);
+  ReleaseAnchors();
+  WatchSizes(false);
   pin_ = position;
   AwaitPlace();
 }

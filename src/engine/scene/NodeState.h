@@ -53,6 +53,8 @@ class NodeState {
   // for all the steps between two frames.
   void Pin(Vec2 position);
   void Unpin();
+  // Becomes the last child of `parent`, pinned at `position` in it, as if unpinned, moved and pinned again.
+  void Reparent(QQuickItem& parent, Vec2 position);
   // Runs `write` in place of an earlier one that has not run yet, once the window draws or something reads
   // the stage or this item. For a change to the item alone, that may come many times between two frames.
   void WriteLater(std::function<void()> write);
@@ -109,6 +111,7 @@ class NodeState {
  private:
   void Place();
   void AwaitPlace();
+  void WatchSizes(bool ownToo);
   void ListToRepaint();
   void FollowChildren();
   Vec2 PlaceInParent() const;
@@ -141,6 +144,7 @@ class NodeState {
   mutable const QQuickItem* parentItem_ = nullptr;
   mutable const NodeState* parentState_ = nullptr;
   mutable std::weak_ptr<const NodeState> parentOwner_;
+  // Those of the item's size, then those of the parent's, while the item is pinned.
   std::vector<QMetaObject::Connection> pinWatchers_;
   AxisScale* axisScale_ = nullptr;
 };
