@@ -3,6 +3,7 @@
 
 #include <concepts>
 #include <string>
+#include <utility>
 
 #include "engine/system/Runtime.h"
 #include "persistence/store/KXSaveGame.h"
@@ -65,17 +66,23 @@ void SaveRecord(const Record& record) {
   kept.written = true;
 }
 
+// Hands `look` the record that the file holds, without a copy of it. False, and `look` not called, when the
+// file is missing or unusable, which LoadRecord would answer with the default.
+template <class Record>
+bool PeekRecord(std::invocable<const Record&> auto look) {
+  // The file is read every time, but parsed again only when it has changed.
+  return KXSaveGame::LoadJson(RecordIdentifier<Record>(), [&look](std::string_view json) {
+    auto& last = Runtime::State<ParsedRecord<Record>>();
+    if (last.json != json) last = {std::string(json), ReadRecordJson<Record>(json), false};
+    look(std::as_const(last.record));
+  });
+}
+
 // A record without a usable file starts from `makeDefault()`, which is written at once.
 template <class Record>
 Record LoadRecord(std::invocable auto makeDefault) {
   Record record{};
-  // The file is read every time, but parsed again only when it has changed.
-  const auto read = [&record](std::string_view json) {
-    auto& last = Runtime::State<ParsedRecord<Record>>();
-    if (last.json != json) last = {std::string(json), ReadRecordJson<Record>(json), false};
-    record = last.record;
-  };
-  if (!KXSaveGame::LoadJson(RecordIdentifier<Record>(), read)) {
+  if (!PeekRecord<Record>([&record](const Record& stored) { record = stored; })) {
     record = makeDefault();
     SaveRecord(record);
   }
