@@ -63,32 +63,25 @@ class Signal {
     bool anyEnded = false;
     for (std::size_t i = 0; i < total;) {
       try {
-        for (; i < count; ++i) {
-          const Listener& listener = listeners[i];
-          if (!listener.owner.Alive()) {
-            anyEnded = true;
-          } else if (listener.call) {
-            listener.call(listener.target, args...);
-          } else {
-            listener.callback(args...);
-          }
-        }
-        for (; i < total; ++i) {
-          const Listener& listener = joining_[i - count];
-          if (!listener.owner.Alive()) {
-            anyEnded = true;
-          } else if (listener.call) {
-            listener.call(listener.target, args...);
-          } else {
-            listener.callback(args...);
-          }
-        }
+        for (; i < count; ++i) anyEnded |= !Hear(listeners[i], args...);
+        for (; i < total; ++i) anyEnded |= !Hear(joining_[i - count], args...);
       } catch (const std::exception& failure) {
         LogUncaught(failure);
         ++i;
       }
     }
     return anyEnded;
+  }
+
+  // Calls one listener, unless it has ended; whether it was alive.
+  static bool Hear(const Listener& listener, Args&... args) {
+    if (!listener.owner.Alive()) return false;
+    if (listener.call) {
+      listener.call(listener.target, args...);
+    } else {
+      listener.callback(args...);
+    }
+    return true;
   }
 
   void DropEnded() {
