@@ -125,6 +125,21 @@ TEST(Stage, AMoveReachesQtOnceWhateverLooksAtItAndEveryoneSeesTheLatestPlace) {
   EXPECT_LE(NodeState::Listed(), listed + 1);
 }
 
+TEST(Stage, AHallThatIsNeverDrawnForgetsTheRepaintsOfItemsThatHaveGone) {
+  TestStage test;
+  const std::size_t listed = NodeState::Listed();
+  // Figures come and go all day while nothing draws; each asks to be repainted once, and then goes. The
+  // lists may hold a few score of those that went until they are swept, but not all of them.
+  constexpr int kMade = 3000;
+  for (int made = 0; made < kMade; ++made) {
+    const Node figure = test.Add("TestCard");
+    NodeState::Of(figure.Item())->RepaintLater();
+    figure.Destroy();
+    test.Run(Loop::kFixedStep);
+  }
+  EXPECT_LE(NodeState::Listed(), listed + kMade / 6);
+}
+
 TEST(Stage, MemoryIsGivenBackOnceThePlayerHasLeftTheGameAlone) {
   TestStage test;
   test.Add("TextButton");
