@@ -194,7 +194,8 @@ void Stage::WantRelease() {
     // let go of what it made. The few pooled elements that quiet play lets go of leave the script engine
     // little, which it collects on its own when it needs the room; a full collection goes over the whole
     // script heap and costs several frames. The hall goes on writing with the fonts, whose pages would only
-    // come back at once.
+    // come back at once. The pages of the bundles go back every time: what was read from them has been
+    // decoded and is kept apart, and each new guest or picture that a long day brings would add its own.
     const bool collect = !window->onlyLeftoversWanted || window->JustClosedScreen(now);
     window->releaseWanted = false;
     window->onlyLeftoversWanted = false;
@@ -211,6 +212,7 @@ void Stage::WantRelease() {
         if (collect) window->templates.CollectGarbage();
         window->textures.DropIdle();
         if (collect) AssetStore::ReleaseFonts();
+        AssetStore::ReleaseBundles();
         malloc_trim(0);
       });
     });

@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "engine/scene/NodeState.h"
 #include "engine/scene/SceneLoad.h"
 #include "engine/scene/StageWindow.h"
+#include "engine/system/Runtime.h"
 #include "engine/ui/ConsoleOverlay.h"
 #include "frame/ui/UIElement.h"
 #include "support/TestStage.h"
@@ -172,6 +175,37 @@ TEST(Stage, AReleaseLetsGoOfTheTemplatesOfWhichNoCopyIsLeftUntilOneIsMadeAgain) 
   EXPECT_FALSE(templates.Compiled("TestCard"));
   EXPECT_TRUE(test.Add("TestCard").Find("Img_Face"));
   EXPECT_TRUE(templates.Compiled("TestCard"));
+}
+
+// The memory of this process that holds pages of the bundles, in kilobytes.
+long BundleKilobytes() {
+  std::ifstream maps("/proc/self/smaps");
+  long kilobytes = 0;
+  bool bundle = false;
+  for (std::string line; std::getline(maps, line);) {
+    // A mapping's line starts with its range of addresses, and ends with its file.
+    if (const auto space = line.find(' '); line.find('-') < space) {
+      bundle = line.ends_with(".rcc");
+    } else if (bundle && line.starts_with("Rss:")) {
+      kilobytes += std::stol(line.substr(4));
+    }
+  }
+  return kilobytes;
+}
+
+TEST(Stage, AReleaseHandsBackThePagesOfTheBundlesWhichComeBackAsTheyAreRead) {
+  TestStage test;
+  test.Add("TestCard");
+  const std::string_view index = Runtime::Current().Assets().Read("sprites/index.tsv").value();
+  const std::string read(index);
+  const long before = BundleKilobytes();
+  ASSERT_GE(before, static_cast<long>(read.size() / 1024));
+
+  test.stage.ReleaseUnusedMemory();
+  test.Run(Stage::kQuietBeforeRelease + 0.1);
+  EXPECT_LT(BundleKilobytes(), before / 4);
+  EXPECT_EQ(index, read);
+  EXPECT_TRUE(test.Add("TestCard").Find("Img_Face"));
 }
 
 // A stage with something on it that has just given its memory back once: the count of releases so far.
