@@ -238,6 +238,28 @@ TEST(Stage, LeftoversOfARunningGameWaitForTheNextReleaseOrAMinute) {
   EXPECT_EQ(test.stage.MemoryReleases(), released + 2);
 }
 
+TEST(Stage, AHallThatRunsForHoursHasItsScriptsGarbageCollectedOnceAnHour) {
+  TestStage test;
+  const int released = AfterAFirstRelease(test);
+  const int collected = test.stage.GarbageCollections();
+  ASSERT_GE(collected, 1);
+  // The pools let go of a few elements every minute or so, and those go back without a collection.
+  constexpr double kBetweenLeftovers = Stage::kLeastBetweenLeftoverReleases + Stage::kQuietBeforeRelease;
+  double waited = 0;
+  for (; waited + kBetweenLeftovers < Stage::kLongestBetweenCollections; waited += kBetweenLeftovers) {
+    test.stage.ReleaseLeftovers();
+    test.Run(kBetweenLeftovers);
+  }
+  EXPECT_GT(test.stage.MemoryReleases(), released + 50);
+  EXPECT_EQ(test.stage.GarbageCollections(), collected);
+  // Once the hour is over, the next of them collects, and the hour starts again.
+  for (int release = 0; release < 2; ++release) {
+    test.stage.ReleaseLeftovers();
+    test.Run(kBetweenLeftovers);
+  }
+  EXPECT_EQ(test.stage.GarbageCollections(), collected + 1);
+}
+
 TEST(Stage, AClosedScreenAndThePoolsItFilledAreGivenBackSoonAfter) {
   TestStage test;
   const int released = AfterAFirstRelease(test);
