@@ -291,7 +291,7 @@ void LateSaveDay(benchmark::State& state) {
     state.counters["first_hour_mb"] = firstHour;
     state.counters["last_hour_mb"] = lastHour;
     state.counters["growth_percent"] = (lastHour - firstHour) / firstHour * 100;
-    // What the game itself holds, apart from what the allocator and the script engine keep for later.
+    // What the allocations hold, apart from the free memory that the allocator keeps and the script heap.
     state.counters["heap_growth_kb"] = (lastHourHeap - firstHourHeap) * 1024;
     state.counters["files_growth_kb"] = (lastHourFiles - firstHourFiles) * 1024;
   });
