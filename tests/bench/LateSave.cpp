@@ -1,6 +1,7 @@
 #include "LateSave.h"
 
 #include <fmt/format.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -12,6 +13,7 @@ namespace wuguan {
 namespace {
 
 constexpr char kClockFile[] = "morning";
+constexpr double kMegabyte = 1024.0 * 1024.0;
 
 std::filesystem::path BesideThisProgram(std::string_view name) {
   return std::filesystem::read_symlink("/proc/self/exe").parent_path() / name;
@@ -68,8 +70,17 @@ double ResidentMegabytes() {
   long pages = 0;
   long resident = 0;
   statm >> pages >> resident;
-  constexpr double kMegabyte = 1024.0 * 1024.0;
   return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / kMegabyte;
 }
+
+double ResidentFileMegabytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("RssFile:")) return std::stod(line.substr(8)) / 1024;
+  }
+  return 0;
+}
+
+double HeapInUseMegabytes() { return static_cast<double>(mallinfo2().uordblks) / kMegabyte; }
 
 }  // namespace wuguan

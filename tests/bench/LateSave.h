@@ -28,5 +28,10 @@ class LateSave {
 
 // The resident memory of this process, in megabytes.
 double ResidentMegabytes();
+// Of that, the pages mapped from files, such as the bundles. How many of a file's pages come in with each
+// one read depends on how the system holds the file, which differs from one build folder to another.
+double ResidentFileMegabytes();
+// What the program's allocations hold, without what the allocator keeps free.
+double HeapInUseMegabytes();
 
 }  // namespace wuguan

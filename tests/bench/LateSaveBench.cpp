@@ -242,6 +242,8 @@ void LateSaveEveryScreen(benchmark::State& state) {
     state.counters["busy_mb"] = ResidentMegabytes();
     state.counters["settled_after_s"] = Settle(play, kClosing);
     state.counters["resident_mb"] = ResidentMegabytes();
+    state.counters["files_mb"] = ResidentFileMegabytes();
+    state.counters["heap_mb"] = HeapInUseMegabytes();
   });
 }
 BENCHMARK(LateSaveEveryScreen)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
@@ -267,13 +269,21 @@ void LateSaveDay(benchmark::State& state) {
     };
     double firstHour = 0;
     double lastHour = 0;
+    double firstHourHeap = 0;
+    double lastHourHeap = 0;
+    double firstHourFiles = 0;
+    double lastHourFiles = 0;
     long taughtInFirstHour = 0;
     for (auto _ : state) {
       playHour();
       firstHour = ResidentMegabytes();
+      firstHourHeap = HeapInUseMegabytes();
+      firstHourFiles = ResidentFileMegabytes();
       taughtInFirstHour = taught;
       for (int hour = 2; hour <= 24; ++hour) playHour();
       lastHour = ResidentMegabytes();
+      lastHourHeap = HeapInUseMegabytes();
+      lastHourFiles = ResidentFileMegabytes();
     }
     // So that a hall that has fallen idle shows.
     state.counters["taught_first_hour"] = static_cast<double>(taughtInFirstHour);
@@ -281,6 +291,9 @@ void LateSaveDay(benchmark::State& state) {
     state.counters["first_hour_mb"] = firstHour;
     state.counters["last_hour_mb"] = lastHour;
     state.counters["growth_percent"] = (lastHour - firstHour) / firstHour * 100;
+    // What the allocations hold, apart from the free memory that the allocator keeps and the script heap.
+    state.counters["heap_growth_kb"] = (lastHourHeap - firstHourHeap) * 1024;
+    state.counters["files_growth_kb"] = (lastHourFiles - firstHourFiles) * 1024;
   });
 }
 BENCHMARK(LateSaveDay)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);

@@ -57,8 +57,10 @@ struct WaitingPlaces {
   };
   std::vector<Restack> restacks;
   std::size_t sweptRestacks = 0;
-  // The items whose picture has changed since the window last drew.
+  // The items whose picture has changed since the window last drew. A hall that is not drawn lists each
+  // figure that comes while guests come and go for hours, and those that went are swept like the others.
   std::vector<std::weak_ptr<NodeState>> repaints;
+  std::size_t sweptRepaints = 0;
 };
 
 // A list of the waiting, rid of those that went once it has doubled since it was last.
@@ -334,7 +336,7 @@ void NodeState::WriteLater(std::function<void()> write) {
 void NodeState::ListToRepaint() {
   auto& waiting = Runtime::State<WaitingPlaces>();
   if (waiting.repaints.empty()) WakeWindow(item);
-  waiting.repaints.push_back(Of(&item));
+  Swept(waiting.repaints, waiting.sweptRepaints).push_back(Of(&item));
 }
 
 void NodeState::WriteOwn() {
@@ -377,6 +379,7 @@ void NodeState::PlaceWaiting() {
       if (state->item.isVisible()) state->item.update();
     }
   }
+  waiting->sweptRepaints = 0;
 }
 
 std::size_t NodeState::Listed() {

@@ -69,7 +69,7 @@ class NodeState {
   // Moves every item whose pinned place has not reached it yet, after the changes that wait. Whatever reads
   // the geometry of items from Qt, or has Qt read it, calls this first.
   static void PlaceWaiting();
-  // How many items are on the lists of those to place or to write, which hold each item once.
+  // How many items are on the lists of those to place, write, restack or repaint, which hold each item once.
   static std::size_t Listed();
   // The same for the item and those above it, which is all that mapping a point through it needs.
   static void PlaceAbove(QQuickItem& item);

@@ -147,6 +147,8 @@ void Stage::NoteActivity() { window_->lastActivity = Loop::Current().Time(); }
 
 int Stage::MemoryReleases() const { return window_->memoryReleases; }
 
+int Stage::GarbageCollections() const { return window_->collections; }
+
 void Stage::ReleaseUnusedMemory() {
   window_->onlyLeftoversWanted = false;
   WantRelease();
@@ -193,24 +195,33 @@ void Stage::WantRelease() {
     // The scripts' garbage is collected, and the pages of fonts handed back, for a scene or a screen that
     // let go of what it made. The few pooled elements that quiet play lets go of leave the script engine
     // little, which it collects on its own when it needs the room; a full collection goes over the whole
-    // script heap and costs several frames. The hall goes on writing with the fonts, whose pages would only
-    // come back at once.
+    // script heap and costs several frames, so a hall that runs for hours has one once an hour. The hall
+    // goes on writing with the fonts, whose pages would only come back at once. The pages of the bundles go
+    // back every time: what was read from them has been decoded and is kept apart, and each new guest or
+    // picture that a long day brings would add its own.
     const bool collect = !window->onlyLeftoversWanted || window->JustClosedScreen(now);
+    const bool collectGarbage =
+        collect || !window->lastCollection || now - *window->lastCollection >= kLongestBetweenCollections;
     window->releaseWanted = false;
     window->onlyLeftoversWanted = false;
     window->releasing = true;
     // Nodes are deleted at the end of the frame, and this comes after them.
-    Loop::Current().AtFrameEnd([window, life, collect] {
-      Loop::Current().AtFrameEnd([window, life, collect] {
+    Loop::Current().AtFrameEnd([window, life, collect, collectGarbage] {
+      Loop::Current().AtFrameEnd([window, life, collect, collectGarbage] {
         if (!life.Alive()) return;
         window->releasing = false;
         window->lastRelease = Loop::Current().Time();
         ++window->memoryReleases;
         ++window->releasesAfterClosing;
         window->templates.DropUnused();
-        if (collect) window->templates.CollectGarbage();
+        if (collectGarbage) {
+          window->templates.CollectGarbage();
+          window->lastCollection = window->lastRelease;
+          ++window->collections;
+        }
         window->textures.DropIdle();
         if (collect) AssetStore::ReleaseFonts();
+        AssetStore::ReleaseBundles();
         malloc_trim(0);
       });
     });

@@ -95,8 +95,13 @@ class Stage {
   // A touch, or a screen that opens or closes: the release waits until the game has been quiet this long.
   static constexpr double kQuietBeforeRelease = 2;
   void NoteActivity();
-  // How often memory has been given back so far.
+  // How often memory has been given back so far, and how often the scripts' garbage was collected then.
   int MemoryReleases() const;
+  int GarbageCollections() const;
+  // A hall that runs for hours lets go of pooled elements all along, and the script engine leaves their
+  // garbage until it needs the room. A release of leftovers collects it when this long has passed since the
+  // last collection.
+  static constexpr double kLongestBetweenCollections = 3600;
   bool SaveScreenshot(const std::filesystem::path& file);
 
  private:

@@ -34,8 +34,10 @@ class StageWindow : public QQuickWindow {
   int memoryReleases = 0;
   // When the player last touched or a screen last opened or closed, in the loop's time.
   double lastActivity = 0;
-  // When memory was last given back, in the loop's time.
+  // When memory was last given back, and when the scripts' garbage was last collected, in the loop's time.
   std::optional<double> lastRelease;
+  std::optional<double> lastCollection;
+  int collections = 0;
   // When a screen last closed, in the loop's time.
   std::optional<double> lastScreenClosed;
   // Releases since then: one for what the screen let go of, one for its pools' leftovers.

@@ -43,6 +43,12 @@ struct MappedBundles {
     std::erase_if(ranges, [&](const AssetStore::Mapping& range) { return range.data == mapping.data; });
   }
 
+  // Drops the pages of every bundle. None is unmapped meanwhile, since that takes the lock too.
+  void ReleaseAll() {
+    const std::lock_guard hold(lock);
+    for (const AssetStore::Mapping& range : ranges) madvise(range.data, range.size, MADV_DONTNEED);
+  }
+
   bool Holds(std::uintptr_t start, std::uintptr_t end) {
     const std::lock_guard hold(lock);
     return std::ranges::any_of(ranges, [&](const AssetStore::Mapping& range) {
@@ -199,6 +205,8 @@ void AssetStore::Release(std::string_view bytes) {
   const std::uintptr_t end = (start + bytes.size() + page - 1) / page * page;
   if (Mapped().Holds(first, end)) madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
 }
+
+void AssetStore::ReleaseBundles() { Mapped().ReleaseAll(); }
 
 void AssetStore::ReleaseFonts() {
   constexpr std::array kFontFiles = {".ttf", ".otf", ".ttc"};

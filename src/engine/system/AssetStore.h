@@ -31,6 +31,10 @@ class AssetStore {
   // The same for the pages of every font file that the process has mapped, which are read again from the
   // files when a glyph that is not yet drawn needs them.
   static void ReleaseFonts();
+  // The same for every page of the mounted bundles. The system maps a file's pages in runs as large as it
+  // holds them, so one small picture that is read can bring in many of its neighbours, which stay after
+  // Release. What is read again comes back from the files.
+  static void ReleaseBundles();
 
   // Where a bundle lies in memory.
   struct Mapping {

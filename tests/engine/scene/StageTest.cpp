@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "engine/scene/NodeState.h"
 #include "engine/scene/SceneLoad.h"
 #include "engine/scene/StageWindow.h"
+#include "engine/system/Runtime.h"
 #include "engine/ui/ConsoleOverlay.h"
 #include "frame/ui/UIElement.h"
 #include "support/TestStage.h"
@@ -125,6 +128,21 @@ TEST(Stage, AMoveReachesQtOnceWhateverLooksAtItAndEveryoneSeesTheLatestPlace) {
   EXPECT_LE(NodeState::Listed(), listed + 1);
 }
 
+TEST(Stage, AHallThatIsNeverDrawnForgetsTheRepaintsOfItemsThatHaveGone) {
+  TestStage test;
+  const std::size_t listed = NodeState::Listed();
+  // Figures come and go all day while nothing draws; each asks to be repainted once, and then goes. The
+  // lists may hold a few score of those that went until they are swept, but not all of them.
+  constexpr int kMade = 3000;
+  for (int made = 0; made < kMade; ++made) {
+    const Node figure = test.Add("TestCard");
+    NodeState::Of(figure.Item())->RepaintLater();
+    figure.Destroy();
+    test.Run(Loop::kFixedStep);
+  }
+  EXPECT_LE(NodeState::Listed(), listed + kMade / 6);
+}
+
 TEST(Stage, MemoryIsGivenBackOnceThePlayerHasLeftTheGameAlone) {
   TestStage test;
   test.Add("TextButton");
@@ -159,6 +177,37 @@ TEST(Stage, AReleaseLetsGoOfTheTemplatesOfWhichNoCopyIsLeftUntilOneIsMadeAgain) 
   EXPECT_TRUE(templates.Compiled("TestCard"));
 }
 
+// The memory of this process that holds pages of the bundles, in kilobytes.
+long BundleKilobytes() {
+  std::ifstream maps("/proc/self/smaps");
+  long kilobytes = 0;
+  bool bundle = false;
+  for (std::string line; std::getline(maps, line);) {
+    // A mapping's line starts with its range of addresses, and ends with its file.
+    if (const auto space = line.find(' '); line.find('-') < space) {
+      bundle = line.ends_with(".rcc");
+    } else if (bundle && line.starts_with("Rss:")) {
+      kilobytes += std::stol(line.substr(4));
+    }
+  }
+  return kilobytes;
+}
+
+TEST(Stage, AReleaseHandsBackThePagesOfTheBundlesWhichComeBackAsTheyAreRead) {
+  TestStage test;
+  test.Add("TestCard");
+  const std::string_view index = Runtime::Current().Assets().Read("sprites/index.tsv").value();
+  const std::string read(index);
+  const long before = BundleKilobytes();
+  ASSERT_GE(before, static_cast<long>(read.size() / 1024));
+
+  test.stage.ReleaseUnusedMemory();
+  test.Run(Stage::kQuietBeforeRelease + 0.1);
+  EXPECT_LT(BundleKilobytes(), before / 4);
+  EXPECT_EQ(index, read);
+  EXPECT_TRUE(test.Add("TestCard").Find("Img_Face"));
+}
+
 // A stage with something on it that has just given its memory back once: the count of releases so far.
 int AfterAFirstRelease(TestStage& test) {
   test.Add("TextButton");
@@ -187,6 +236,28 @@ TEST(Stage, LeftoversOfARunningGameWaitForTheNextReleaseOrAMinute) {
   test.stage.ReleaseUnusedMemory();
   test.Run(Stage::kQuietBeforeRelease + 0.1);
   EXPECT_EQ(test.stage.MemoryReleases(), released + 2);
+}
+
+TEST(Stage, AHallThatRunsForHoursHasItsScriptsGarbageCollectedOnceAnHour) {
+  TestStage test;
+  const int released = AfterAFirstRelease(test);
+  const int collected = test.stage.GarbageCollections();
+  ASSERT_GE(collected, 1);
+  // The pools let go of a few elements every minute or so, and those go back without a collection.
+  constexpr double kBetweenLeftovers = Stage::kLeastBetweenLeftoverReleases + Stage::kQuietBeforeRelease;
+  double waited = 0;
+  for (; waited + kBetweenLeftovers < Stage::kLongestBetweenCollections; waited += kBetweenLeftovers) {
+    test.stage.ReleaseLeftovers();
+    test.Run(kBetweenLeftovers);
+  }
+  EXPECT_GT(test.stage.MemoryReleases(), released + 50);
+  EXPECT_EQ(test.stage.GarbageCollections(), collected);
+  // Once the hour is over, the next of them collects, and the hour starts again.
+  for (int release = 0; release < 2; ++release) {
+    test.stage.ReleaseLeftovers();
+    test.Run(kBetweenLeftovers);
+  }
+  EXPECT_EQ(test.stage.GarbageCollections(), collected + 1);
 }
 
 TEST(Stage, AClosedScreenAndThePoolsItFilledAreGivenBackSoonAfter) {
