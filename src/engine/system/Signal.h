@@ -54,7 +54,8 @@ class Signal {
 
   // Calls every listener that there was when the emission started, and tells whether any had ended. It runs
   // for every listener of every frame, so it pays for one scope and one handler, which goes on after the
-  // listener that raised. The list itself holds still until the outermost emission is done.
+  // listener that raised. The list itself holds still until the outermost emission is done. Each walk is
+  // written out in full: a helper that tells whether the listener lived makes each one dearer by a third.
   bool CallAll(Args&... args) {
     const WorkScope work;
     const Listener* const listeners = listeners_.data();
@@ -63,25 +64,32 @@ class Signal {
     bool anyEnded = false;
     for (std::size_t i = 0; i < total;) {
       try {
-        for (; i < count; ++i) anyEnded |= !Hear(listeners[i], args...);
-        for (; i < total; ++i) anyEnded |= !Hear(joining_[i - count], args...);
+        for (; i < count; ++i) {
+          const Listener& listener = listeners[i];
+          if (!listener.owner.Alive()) {
+            anyEnded = true;
+          } else if (listener.call) {
+            listener.call(listener.target, args...);
+          } else {
+            listener.callback(args...);
+          }
+        }
+        for (; i < total; ++i) {
+          const Listener& listener = joining_[i - count];
+          if (!listener.owner.Alive()) {
+            anyEnded = true;
+          } else if (listener.call) {
+            listener.call(listener.target, args...);
+          } else {
+            listener.callback(args...);
+          }
+        }
       } catch (const std::exception& failure) {
         LogUncaught(failure);
         ++i;
       }
     }
     return anyEnded;
-  }
-
-  // Calls one listener, unless it has ended; whether it was alive.
-  static bool Hear(const Listener& listener, Args&... args) {
-    if (!listener.owner.Alive()) return false;
-    if (listener.call) {
-      listener.call(listener.target, args...);
-    } else {
-      listener.callback(args...);
-    }
-    return true;
   }
 
   void DropEnded() {
