@@ -137,13 +137,31 @@ bool AnchoredBesideParent(const QQuickItem& item) {
                                         "bottom", "verticalCenter", "baseline"};
   const auto* anchors = AnchorsOfItem().read(&item).value<QObject*>();
   if (!anchors) return false;
-  const QMetaObject* meta = anchors->metaObject();
+  // Every item's anchors are of one class, whose properties are looked up by name once.
+  struct Properties {
+    explicit Properties(const QMetaObject* of) : of(of) {
+      for (std::size_t at = 0; at < kItems.size(); ++at) {
+        items[at] = of->property(of->indexOfProperty(kItems[at]));
+      }
+      for (std::size_t at = 0; at < kLines.size(); ++at) {
+        lines[at] = of->property(of->indexOfProperty(kLines[at]));
+      }
+    }
+    const QMetaObject* of;
+    std::array<QMetaProperty, kItems.size()> items;
+    std::array<QMetaProperty, kLines.size()> lines;
+  };
+  static const Properties usual(anchors->metaObject());
+  const std::optional<Properties> other = anchors->metaObject() == usual.of
+                                              ? std::nullopt
+                                              : std::make_optional<Properties>(anchors->metaObject());
+  const Properties& properties = other ? *other : usual;
   const auto beside = [&](const QQuickItem* to) { return to && to != item.parentItem(); };
-  for (const char* name : kItems) {
-    if (beside(meta->property(meta->indexOfProperty(name)).read(anchors).value<QQuickItem*>())) return true;
+  for (const QMetaProperty& property : properties.items) {
+    if (beside(property.read(anchors).value<QQuickItem*>())) return true;
   }
-  for (const char* name : kLines) {
-    const auto to = ItemOfLine(meta->property(meta->indexOfProperty(name)).read(anchors));
+  for (const QMetaProperty& property : properties.lines) {
+    const auto to = ItemOfLine(property.read(anchors));
     if (!to || beside(*to)) return true;
   }
   return false;
