@@ -1,14 +1,20 @@
 #include "engine/scene/NodeState.h"
 
+#include <QtQml/qqmlprivate.h>
 #include <QMatrix4x4>
 #include <QMetaProperty>
 #include <QQuickWindow>
 #include <array>
+#include <cstring>
+#include <typeinfo>
 #include <unordered_map>
 
+#include "engine/figure/FigureItem.h"
 #include "engine/scene/Component.h"
 #include "engine/system/Log.h"
 #include "engine/system/Runtime.h"
+#include "engine/ui/PictureItem.h"
+#include "engine/ui/TouchItem.h"
 
 namespace wuguan {
 
@@ -95,6 +101,21 @@ bool ActiveAbove(const QQuickItem& item) {
 
 void LayOutShownBelow(QQuickItem& item);
 
+// Whether polishing the item does nothing: it is of a class that lays out nothing when polished. The engine's
+// own items and the plain ones of templates are, and so is the window's root; rows, grids, texts and the like
+// are not, and neither is any class not named here.
+template <class Item>
+bool OfClass(const QQuickItem& item) {
+  return typeid(item) == typeid(Item) || typeid(item) == typeid(QQmlPrivate::QQmlElement<Item>);
+}
+bool PolishesNothing(const QQuickItem& item) {
+  if (OfClass<QQuickItem>(item) || OfClass<PictureItem>(item) || OfClass<ButtonItem>(item) ||
+      OfClass<FigureItem>(item)) {
+    return true;
+  }
+  return !item.parentItem() && std::strcmp(item.metaObject()->className(), "QQuickRootItem") == 0;
+}
+
 const QMetaProperty& AnchorsOfItem() {
   static const QMetaProperty anchors =
       QQuickItem::staticMetaObject.property(QQuickItem::staticMetaObject.indexOfProperty("anchors"));
@@ -118,13 +139,31 @@ bool AnchoredBesideParent(const QQuickItem& item) {
                                         "bottom", "verticalCenter", "baseline"};
   const auto* anchors = AnchorsOfItem().read(&item).value<QObject*>();
   if (!anchors) return false;
-  const QMetaObject* meta = anchors->metaObject();
+  // Every item's anchors are of one class, whose properties are looked up by name once.
+  struct Properties {
+    explicit Properties(const QMetaObject* of) : of(of) {
+      for (std::size_t at = 0; at < kItems.size(); ++at) {
+        items[at] = of->property(of->indexOfProperty(kItems[at]));
+      }
+      for (std::size_t at = 0; at < kLines.size(); ++at) {
+        lines[at] = of->property(of->indexOfProperty(kLines[at]));
+      }
+    }
+    const QMetaObject* of;
+    std::array<QMetaProperty, kItems.size()> items;
+    std::array<QMetaProperty, kLines.size()> lines;
+  };
+  static const Properties usual(anchors->metaObject());
+  const std::optional<Properties> other = anchors->metaObject() == usual.of
+                                              ? std::nullopt
+                                              : std::make_optional<Properties>(anchors->metaObject());
+  const Properties& properties = other ? *other : usual;
   const auto beside = [&](const QQuickItem* to) { return to && to != item.parentItem(); };
-  for (const char* name : kItems) {
-    if (beside(meta->property(meta->indexOfProperty(name)).read(anchors).value<QQuickItem*>())) return true;
+  for (const QMetaProperty& property : properties.items) {
+    if (beside(property.read(anchors).value<QQuickItem*>())) return true;
   }
-  for (const char* name : kLines) {
-    const auto to = ItemOfLine(meta->property(meta->indexOfProperty(name)).read(anchors));
+  for (const QMetaProperty& property : properties.lines) {
+    const auto to = ItemOfLine(property.read(anchors));
     if (!to || beside(*to)) return true;
   }
   return false;
@@ -175,6 +214,7 @@ NodeState::NodeState(QQuickItem& item) : item(item) {}
 NodeState::~NodeState() {
   if (const auto parent = waitingUnder_.lock(); parent && placeWaits_) --parent->waitingChildren_;
   for (const auto& watcher : pinWatchers_) QObject::disconnect(watcher);
+  for (const auto& watcher : placeWatchers_) QObject::disconnect(watcher);
   QObject::disconnect(childrenWatcher_);
 }
 
@@ -224,8 +264,44 @@ Vec2 NodeState::PlaceInParent() const {
   // An item that is not pinned moves with the parent's place by a binding on it, or with a sibling's by its
   // anchors; walkers are looked at every step, and placing every item for each look would undo the waiting.
   if (NeighboursWait()) PlaceWaiting();
+  // Qt tells of every change to the boxes and pivots that a place comes from, and polishing above does
+  // nothing while it is kept: a kept place is the one that would be read.
+  if (knownPlace_) return *knownPlace_;
   for (QQuickItem* above = item.parentItem(); above; above = above->parentItem()) above->ensurePolished();
-  return FromItemPoint(*item.parentItem(), item.position() + ToItemPoint(item, {}));
+  const Vec2 place = FromItemPoint(*item.parentItem(), item.position() + ToItemPoint(item, {}));
+  if (KeepsPlace()) knownPlace_ = place;
+  return place;
+}
+
+bool NodeState::KeepsPlace() const {
+  // Most items are looked at once or twice, for which watching would cost more than it saves.
+  constexpr int kReadsBeforeWatching = 4;
+  if (placeWatched_) return !polishedAbove_;
+  if (++placeReads_ < kReadsBeforeWatching) return false;
+  placeWatched_ = true;
+  const auto forget = [this] { knownPlace_.reset(); };
+  const auto watch = [&](const QQuickItem* of, auto signal) {
+    placeWatchers_.push_back(QObject::connect(of, signal, &item, forget));
+  };
+  for (const auto signal : {&QQuickItem::xChanged, &QQuickItem::yChanged}) watch(&item, signal);
+  for (const QQuickItem* of : std::array<const QQuickItem*, 2>{&item, item.parentItem()}) {
+    for (const auto signal : {&QQuickItem::widthChanged, &QQuickItem::heightChanged}) watch(of, signal);
+    watch(of, &QQuickItem::transformOriginChanged);
+  }
+  // A parent that moves to another may bring one that lays out when polished: the watching starts again.
+  for (const QQuickItem* of = &item; of; of = of->parentItem()) {
+    placeWatchers_.push_back(
+        QObject::connect(of, &QQuickItem::parentChanged, &item, [this] { ForgetPlace(); }));
+    if (of != &item && !PolishesNothing(*of)) polishedAbove_ = true;
+  }
+  return !polishedAbove_;
+}
+
+void NodeState::ForgetPlace() const {
+  knownPlace_.reset();
+  placeReads_ = 0;
+  placeWatched_ = polishedAbove_ = false;
+  for (const auto& watcher : std::exchange(placeWatchers_, {})) QObject::disconnect(watcher);
 }
 
 const NodeState* NodeState::ParentState() const {

@@ -48,6 +48,8 @@ class NodeState {
   }
   // Walkers are pinned and read many times a step; a place that Qt keeps is read from the item.
   Vec2 Position() const { return pin_ ? *pin_ : PlaceInParent(); }
+  // Whether the place that is not pinned is known from the last read until something moves it.
+  bool PlaceKept() const { return knownPlace_.has_value(); }
   // Keeps the pivot at `position`, also when the item or its parent changes size. The item itself moves
   // when something reads where items are or the window draws: a walker that moves every step pays once
   // for all the steps between two frames.
@@ -115,6 +117,10 @@ class NodeState {
   void ListToRepaint();
   void FollowChildren();
   Vec2 PlaceInParent() const;
+  // Whether a place read from Qt may be kept until Qt tells of a change that can move it, watching for such
+  // changes from the first time it may.
+  bool KeepsPlace() const;
+  void ForgetPlace() const;
   // The parent's state, found once for each parent.
   const NodeState* ParentState() const;
 
@@ -144,6 +150,15 @@ class NodeState {
   mutable const QQuickItem* parentItem_ = nullptr;
   mutable const NodeState* parentState_ = nullptr;
   mutable std::weak_ptr<const NodeState> parentOwner_;
+  // A place that is not pinned, as last read, for as long as nothing that it comes from has changed. It is
+  // kept only for an item looked at again and again, and only while nothing above it lays out its children
+  // when polished, since polishing is what each read would otherwise do first.
+  mutable std::optional<Vec2> knownPlace_;
+  mutable int placeReads_ = 0;
+  mutable bool placeWatched_ = false;
+  mutable bool polishedAbove_ = false;
+  // Those of the item's box and pivot, the parent's box and pivot, and every parent up to the root.
+  mutable std::vector<QMetaObject::Connection> placeWatchers_;
   // Those of the item's size, then those of the parent's, while the item is pinned.
   std::vector<QMetaObject::Connection> pinWatchers_;
   AxisScale* axisScale_ = nullptr;

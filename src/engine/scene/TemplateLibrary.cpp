@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFontDatabase>
+#include <algorithm>
+#include <array>
 
 #include "engine/figure/FigureItem.h"
 #include "engine/scene/NodeState.h"
@@ -12,6 +14,7 @@
 #include "engine/ui/GridItem.h"
 #include "engine/ui/PictureItem.h"
 #include "engine/ui/ScrollItem.h"
+#include "engine/ui/TouchItem.h"
 
 namespace wuguan {
 namespace {
@@ -25,8 +28,8 @@ void Offer(const char* name) {
 // count.
 bool NamesARow(const QQuickItem& item) {
   const QMetaObject& picture = PictureItem::staticMetaObject;
-  if (picture.cast(&item))
-    return !picture.property(picture.indexOfProperty("row")).read(&item).toString().isEmpty();
+  static const QMetaProperty pictureRow = picture.property(picture.indexOfProperty("row"));
+  if (picture.cast(&item)) return !pictureRow.read(&item).toString().isEmpty();
   return item.inherits("QQuickText") && !item.property("row").toString().isEmpty();
 }
 
@@ -51,11 +54,26 @@ void PrepareQtOnce() {
   Offer<FigureItem>("Figure");
 }
 
+// A script is named by a property that a template declares. An item of one of these classes as it stands,
+// with no property added by its template, has none, and a look-up of a name that it lacks walks through all
+// that it has.
+bool MayNameAScript(const QQuickItem& item) {
+  static const std::array kPlain = {&QQuickItem::staticMetaObject, &PictureItem::staticMetaObject,
+                                    &ButtonItem::staticMetaObject, &FigureItem::staticMetaObject};
+  static const bool plainNameNone =
+      std::ranges::none_of(kPlain, [](const QMetaObject* of) { return of->indexOfProperty("script") >= 0; });
+  return !plainNameNone || std::ranges::find(kPlain, item.metaObject()) == kPlain.end();
+}
+
 void AttachScripts(QQuickItem& item) {
-  if (const QVariant script = item.property("script"); script.isValid()) {
-    TemplateScripts::Attach(script.toString().toStdString(), NodeOf(&item));
+  if (MayNameAScript(item)) {
+    if (const QVariant script = item.property("script"); script.isValid()) {
+      TemplateScripts::Attach(script.toString().toStdString(), NodeOf(&item));
+    }
   }
-  for (QQuickItem* child : item.childItems()) AttachScripts(*child);
+  // A list of Qt's that is not const would copy itself for the walk.
+  const QList<QQuickItem*> children = item.childItems();
+  for (QQuickItem* child : children) AttachScripts(*child);
 }
 
 }  // namespace
@@ -134,7 +152,8 @@ void TemplateLibrary::Adopt(QQuickItem& item) const {
   const bool hidden = !item.objectName().isEmpty() && !item.isVisible() && item.parentItem()->isVisible();
   if (hidden) item.setVisible(true);
   if (rowFiller && NamesARow(item)) Guarded([&] { rowFiller(NodeOf(&item)); });
-  for (QQuickItem* child : item.childItems()) Adopt(*child);
+  const QList<QQuickItem*> children = item.childItems();
+  for (QQuickItem* child : children) Adopt(*child);
   if (hidden) NodeOf(&item).SetActive(false);
 }
 

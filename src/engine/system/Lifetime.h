@@ -17,7 +17,8 @@ class Lifetime {
     return life;
   }
 
-  bool Alive() const { return endless_ || !token_.expired(); }
+  // The token first: most work has an owner, and is looked at every frame.
+  bool Alive() const { return !token_.expired() || endless_; }
 
  private:
   friend class Scope;

@@ -63,8 +63,8 @@ class Signal {
     bool anyEnded = false;
     for (std::size_t i = 0; i < total;) {
       try {
-        for (; i < count; ++i) anyEnded |= !Hear(listeners[i], args...);
-        for (; i < total; ++i) anyEnded |= !Hear(joining_[i - count], args...);
+        for (; i < count; ++i) Hear(listeners[i], anyEnded, args...);
+        for (; i < total; ++i) Hear(joining_[i - count], anyEnded, args...);
       } catch (const std::exception& failure) {
         LogUncaught(failure);
         ++i;
@@ -73,15 +73,16 @@ class Signal {
     return anyEnded;
   }
 
-  // Calls one listener, unless it has ended; whether it was alive.
-  static bool Hear(const Listener& listener, Args&... args) {
-    if (!listener.owner.Alive()) return false;
-    if (listener.call) {
+  // Calls one listener, or notes that it has ended. It is written into each walk: as a call of its own, for
+  // every listener of every frame, it would make each one dearer by a third.
+  [[gnu::always_inline]] static void Hear(const Listener& listener, bool& anyEnded, Args&... args) {
+    if (!listener.owner.Alive()) {
+      anyEnded = true;
+    } else if (listener.call) {
       listener.call(listener.target, args...);
     } else {
       listener.callback(args...);
     }
-    return true;
   }
 
   void DropEnded() {

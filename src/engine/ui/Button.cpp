@@ -42,6 +42,10 @@ bool Button::Interactable() const { return Read(*this, "interactable").toBool();
 
 void Button::SetInteractable(bool interactable) const { Write(*this, "interactable", interactable); }
 
+void Button::SetCatches(bool catches) const {
+  if (auto* button = ItemOf<ButtonItem>(*this)) button->catches = catches;
+}
+
 void Button::Click() const {
   if (ActiveInHierarchy() && Interactable()) ItemOf<ButtonItem>(*this)->Click();
 }

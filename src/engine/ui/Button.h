@@ -28,6 +28,8 @@ class Button : public Node {
   // A button that is not interactable still keeps touches from what lies beneath it.
   bool Interactable() const;
   void SetInteractable(bool interactable) const;
+  // A button that does not catch touches lets them through to whatever lies beneath it.
+  void SetCatches(bool catches) const;
   // Runs the click handler as a tap would, if the button is active and interactable.
   void Click() const;
 

@@ -34,7 +34,7 @@ void Btn_Money::Init(Encoded value, MoneyType type, std::function<void()> landed
   const bool large =
       DataEncryptManager::StringToIntDecoder(Value) > GameQueries::GetMostExpensiveKongfu().Price;
   Img_Money.SetSprite(large ? "Money_Heap" : "Money_Pile");
-  Picture.SetInteractable(false);
+  SetTappable(false);
   Picture.OnClick([this] { TakeMoney(); });
 
   const float side = NeedRotate() ? -1 : 1;
@@ -48,7 +48,7 @@ void Btn_Money::Init(Encoded value, MoneyType type, std::function<void()> landed
       .Append(Tween::To(Life(), kTossSeconds, [this, toss](float share) { Picture.SetX(toss * share); }))
       .Join(Picture.MoveYTo(0, kTossSeconds).SetEase(Ease::OutBounce))
       .OnComplete([this, landed = std::move(landed)] {
-        Picture.SetInteractable(true);
+        SetTappable(true);
         landed();
       });
 }
@@ -60,13 +60,18 @@ bool Btn_Money::NeedRotate() const {
                              [reach](auto edge) { return edge.first < reach && reach < edge.second; });
 }
 
+void Btn_Money::SetTappable(bool tappable) const {
+  Picture.SetInteractable(tappable);
+  Picture.SetCatches(tappable);
+}
+
 void Btn_Money::TakeMoney() const {
   GuideTriggers::JudgeSatisfyEnd(GuideTriggers::kCollectMoney);
   DropSystem::Instance().TakeAllBtnMoney(*this, moneyType_);
 }
 
 void Btn_Money::Fly() const {
-  Picture.SetInteractable(false);
+  SetTappable(false);
   // The top layer keeps it in front of the hall, and on course while the camera moves.
   Self().SetParentKeepingWorldPosition(MainPanel::Current()->TopUI());
   const Vec2 way = MainScreen::Element("Image_Money").WorldPosition() - Picture.WorldRect().Centre();

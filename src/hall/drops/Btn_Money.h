@@ -24,6 +24,9 @@ class Btn_Money : public UIElement {
   const Button Picture = Find("Btn_Pile");
 
  private:
+  // A pile in the air lets touches through to whatever is under it.
+  void SetTappable(bool tappable) const;
+
   const Image Img_Money = Find("Img_Money");
   MoneyType moneyType_ = MoneyType::MCE1;
   // Its template gives it a fixed width, the same for every toss.

@@ -5,13 +5,13 @@ Item {
     width: 80; height: 76
     transformOrigin: Item.Bottom
 
-    SinkButton {
+    // A sinking button, written out. Its code tells it when it takes touches and lets them through.
+    Button {
         objectName: "Btn_Pile"
         width: 80; height: 76
         transformOrigin: Item.Bottom
+        sinks: true
         countsAsInterface: false
-        // A pile in the air lets touches through to whatever is under it.
-        catches: interactable
         Picture { objectName: "Img_Money"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom } }
     }
 }

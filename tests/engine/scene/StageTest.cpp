@@ -143,6 +143,47 @@ TEST(Stage, AHallThatIsNeverDrawnForgetsTheRepaintsOfItemsThatHaveGone) {
   EXPECT_LE(NodeState::Listed(), listed + kMade / 6);
 }
 
+TEST(Stage, APlaceReadAgainAndAgainIsKeptUntilSomethingThatItComesFromChanges) {
+  TestStage test;
+  // Changes made behind the engine's back, as bindings, anchors and layouts make them.
+  const std::vector<std::pair<const char*, std::function<void(QQuickItem&, QQuickItem&, QQuickItem&)>>>
+      changes = {
+          {"x", [](QQuickItem& mark, QQuickItem&, QQuickItem&) { mark.setX(mark.x() + 7); }},
+          {"y", [](QQuickItem& mark, QQuickItem&, QQuickItem&) { mark.setY(mark.y() - 5); }},
+          {"width", [](QQuickItem& mark, QQuickItem&, QQuickItem&) { mark.setWidth(30); }},
+          {"height", [](QQuickItem& mark, QQuickItem&, QQuickItem&) { mark.setHeight(24); }},
+          {"pivot",
+           [](QQuickItem& mark, QQuickItem&, QQuickItem&) { mark.setTransformOrigin(QQuickItem::Top); }},
+          {"box width", [](QQuickItem&, QQuickItem& box, QQuickItem&) { box.setWidth(90); }},
+          {"box height", [](QQuickItem&, QQuickItem& box, QQuickItem&) { box.setHeight(140); }},
+          {"box pivot", [](QQuickItem&, QQuickItem& box,
+                           QQuickItem&) { box.setTransformOrigin(QQuickItem::BottomRight); }},
+          {"box moves",
+           [](QQuickItem&, QQuickItem& box, QQuickItem&) {
+             box.setPosition({5, 5});
+           }},
+          {"other box", [](QQuickItem& mark, QQuickItem&,
+                           QQuickItem& column) { mark.setParentItem(column.parentItem()); }},
+          {"into a column",
+           [](QQuickItem& mark, QQuickItem&, QQuickItem& column) { mark.setParentItem(&column); }},
+      };
+  for (const auto& [change, make] : changes) {
+    SCOPED_TRACE(change);
+    const Node card = test.Add("TestStack");
+    const Node mark = card.Find("Mark"), box = card.Find("Box"), column = card.Find("Column");
+    for (int read = 0; read < 5; ++read) EXPECT_THAT(mark.Position(), IsAt(-5, 15));
+    EXPECT_TRUE(NodeState::Existing(mark.Item())->PlaceKept());
+    make(*mark.Item(), *box.Item(), *column.Item());
+    // Read before anything else lays out or places items, and then as Qt maps it.
+    const Vec2 read = mark.Position();
+    EXPECT_THAT(read - mark.Parent().FromWorld(mark.WorldPosition()), IsAt(0, 0));
+    for (int again = 0; again < 5; ++again) EXPECT_THAT(mark.Position(), IsAt(read.x, read.y));
+    // A column lays out its children when polished: what is in it is never kept.
+    EXPECT_EQ(NodeState::Existing(mark.Item())->PlaceKept(), mark.Parent() != column);
+    card.Destroy();
+  }
+}
+
 TEST(Stage, MemoryIsGivenBackOnceThePlayerHasLeftTheGameAlone) {
   TestStage test;
   test.Add("TextButton");

@@ -96,7 +96,11 @@ TEST(Guests, PilesAreCollectedAndStolenByKind) {
   for (const float x : {-100.f, -50.f, 0.f}) drop(x, 100, MoneyType::X1);
   drop(200, 1000, MoneyType::MCE3);
   EXPECT_EQ(drops.RecycleAllBtnMoney(9), 0) << "they are still in the air";
+  // One in the air lets a tap through to whatever is under it, and takes taps once it has landed.
+  const auto hit = [&] { return Stage::Current().HitTest(tapped.WorldRect().Centre()) == tapped; };
+  EXPECT_FALSE(hit());
   play.Wait(1);
+  EXPECT_TRUE(hit());
 
   tapped.Click();
   tapped.Click();
