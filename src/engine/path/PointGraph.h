@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/scene/Geometry.h"
@@ -41,11 +44,25 @@ class PointGraph {
     Vec2 position;
   };
 
+  // The two ends of a search, bit for bit: walkers set out again and again from the same stops to the same
+  // few places, and a search depends on nothing else while the graph stays as it is.
+  using Trip = std::array<std::uint32_t, 4>;
+  struct TripHash {
+    std::size_t operator()(const Trip& trip) const;
+  };
+
   template <class Filter>
   Spot Nearest(Vec2 position, Filter accepts) const;
+  std::vector<Vec2> Walk(Vec2 from, Vec2 to) const;
+  void Changed() { walks_.clear(); }
 
   std::vector<Point> points_;
   int revision_ = 0;
+  mutable std::unordered_map<Trip, std::vector<Vec2>, TripHash> walks_;
+  // Kept between searches so that a search need not allocate.
+  mutable std::vector<float> cost_;
+  mutable std::vector<int> cameFrom_;
+  mutable std::vector<std::pair<float, int>> open_;
 };
 
 }  // namespace wuguan
