@@ -52,7 +52,9 @@ void Agent::Update() {
 
   const Vec2 origin = Origin();
   const Vec2 from = origin + Self().Position();
-  stale_ = stale_ || routeRevision_ != graph_.Revision() || Distance(from, leftAt_) > kSamePlace;
+  // Most steps find the agent where it was left, which needs no measuring.
+  stale_ = stale_ || routeRevision_ != graph_.Revision() ||
+           (from != leftAt_ && Distance(from, leftAt_) > kSamePlace);
   if (stale_ && !CanSearch) return;
   if (std::exchange(stale_, false)) {
     route_ = graph_.Search(from, *destination_);

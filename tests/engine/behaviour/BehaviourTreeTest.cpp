@@ -28,10 +28,9 @@ TEST(BehaviourTree, InterruptsAnEndlessTaskAndRestartsOnlyAfterTheTick) {
   auto& tree = node.Bind<BehaviourTree>();
   const TaskFactory factory = [&](const TaskSettings& task) -> TaskPointer {
     if (task.type == "Endless") return std::make_unique<Endless>(trace);
-    if (task.type == "Done")
-      return std::make_unique<PlainTask>([&] { return StatusOf(tree.Variable("done")); });
+    if (task.type == "Done") return MakePlainTask([&] { return StatusOf(tree.Variable("done")); });
     if (task.type != "Again") return nullptr;
-    return std::make_unique<PlainTask>([&] {
+    return MakePlainTask([&] {
       tree.SetVariable("done", false);
       tree.Restart();
       trace += "again ";
@@ -74,12 +73,12 @@ TEST(BehaviourTree, TreesOfOneGraphKeepTheirOwnTasksAndVariables) {
     walker->tree.Load(kGraph, [walker](const TaskSettings& task) -> TaskPointer {
       BehaviourTree& tree = walker->tree;
       if (task.type == "Count")
-        return std::make_unique<PlainTask>([walker] {
+        return MakePlainTask([walker] {
           ++walker->counted;
           return TaskStatus::Success;
         });
       if (task.type != "Await") return nullptr;
-      return std::make_unique<PlainTask>([&tree, slot = tree.SlotOf(task.Text("variable"))] {
+      return MakePlainTask([&tree, slot = tree.SlotOf(task.Text("variable"))] {
         return tree.Variable(slot) ? TaskStatus::Success : TaskStatus::Running;
       });
     });
