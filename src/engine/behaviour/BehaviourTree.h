@@ -47,8 +47,15 @@ class BehaviourTree : public Component {
   void OnEnable() override { running_ = true; }
   void OnDisable() override;
   void Update() override;
+  TaskStatus TickFromRoot();
+  TaskStatus TickEntry();
 
   TaskPointer root_;
+  // Where the last tick left off: the running task reached from the root through each one's Through, and
+  // those above it from the root down. Null while it has to be found again.
+  BehaviourTask* entry_ = nullptr;
+  std::vector<BehaviourTask*> above_;
+  bool entryPasses_ = false;
   // Side by side: a tree has a handful.
   std::vector<std::string> names_;
   std::vector<bool> values_;
