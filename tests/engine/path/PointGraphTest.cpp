@@ -130,6 +130,11 @@ TEST(PointGraph, AWalkFoundBeforeTheGraphChangedIsSearchedAgain) {
   EXPECT_EQ(graph.Search(from, to), (Walk{{32, 0}, {128, 0}, {128, 128}, {32, 128}}));
   graph.Link(3, 0);
   EXPECT_EQ(graph.Search(from, to), (Walk{{32, 0}, {0, 0}, {0, 128}, {32, 128}}));
+  // A way that comes nearer a destination off the ways than any before.
+  const Vec2 beyond{64, 200};
+  EXPECT_EQ(graph.Search(from, beyond), (Walk{{32, 0}, {0, 0}, {0, 128}, {64, 128}}));
+  graph.Link(2, graph.Add({64, 190}));
+  EXPECT_EQ(graph.Search(from, beyond), (Walk{{32, 0}, {128, 0}, {128, 128}, {64, 190}}));
   // A new point on its own way, nearer the goal than the ring.
   graph.Link(graph.Add({32, 160}), graph.Add({64, 160}));
   EXPECT_EQ(graph.Search(from, to), (Walk{{32, 0}, {0, 0}, {0, 128}, {32, 128}}));
