@@ -18,6 +18,9 @@ class Agent : public Component {
   Vec2 FromWorld(Vec2 world) const { return space_.FromWorld(world); }
   Vec2 PlaceOf(const Node& node) const { return FromWorld(node.WorldPosition()); }
   Vec2 Position() const { return Origin() + Self().Position(); }
+  // The node's parent as the last look at Position found it: a walker that has only just asked where it is
+  // may compare its parent with this rather than look again.
+  const Node& LastParent() const { return parent_; }
 
   void SetDestination(Vec2 destination);
   // Where it is going, in the graph's positions; empty while it stands still.
