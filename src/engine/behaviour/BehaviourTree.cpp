@@ -195,15 +195,9 @@ TaskStatus BehaviourTree::TickFromRoot() {
   return root_->Tick();
 }
 
-TaskStatus BehaviourTree::TickEntry() {
-  // Every task above the entry would pass a running status on unchanged, so the tick starts there; any other
-  // status goes up as each of those tasks would have handled it.
-  TaskStatus status = entry_->Tick();
-  if (status == TaskStatus::Running) {
-    // A composite that has started a child again may now pass further down.
-    if (entryPasses_) entry_ = nullptr;
-    return status;
-  }
+TaskStatus BehaviourTree::Climb(TaskStatus status) {
+  // Every task above the entry would have passed a running status on unchanged, so the tick started there;
+  // any other status goes up as each of those tasks would have handled it.
   entry_ = nullptr;
   for (std::size_t above = above_.size(); above-- > 0 && status != TaskStatus::Running;)
     status = above_[above]->Resume(status);

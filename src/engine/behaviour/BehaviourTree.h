@@ -48,7 +48,15 @@ class BehaviourTree : public Component {
   void OnDisable() override;
   void Update() override;
   TaskStatus TickFromRoot();
-  TaskStatus TickEntry();
+  // Kept here to be folded into the frame's update: most ticks go no further.
+  TaskStatus TickEntry() {
+    const TaskStatus status = entry_->Tick();
+    if (status != TaskStatus::Running) return Climb(status);
+    // A composite that has started a child again may now pass further down.
+    if (entryPasses_) entry_ = nullptr;
+    return status;
+  }
+  TaskStatus Climb(TaskStatus status);
 
   TaskPointer root_;
   // Where the last tick left off: the running task reached from the root through each one's Through, and
