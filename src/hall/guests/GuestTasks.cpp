@@ -220,6 +220,12 @@ TaskPointer MakeGuestTask(NormalGuest& guest, const TaskSettings& settings) {
   if (type == "Be_InDoor") return MakePlainTask([&guest] { return StatusOf(guest.InDoor()); });
   if (type == "Be_HasExecrise")
     return MakeCondition(settings, [&guest] { return StatusOf(guest.Floor.HasExecrise()); });
+  // Both tests of a queued guest in one, as it asks them on every step.
+  if (type == "Be_InLineHeadWithExecrise") {
+    return MakeCondition(settings, [&guest, slot = guest.Behaviour.SlotOf(NormalGuest::kInLineHead)] {
+      return StatusOf(guest.Behaviour.Variable(slot) && guest.Floor.HasExecrise());
+    });
+  }
   if (type == "Be_OpenGoHome") {
     return MakePlainTask([&guest] {
       guest.Behaviour.SetVariable(NormalGuest::kGoHome, true);
