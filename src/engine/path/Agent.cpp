@@ -48,8 +48,11 @@ void Agent::OnDisable() {
 void Agent::Update() {
   velocity_ = {};
   speed_ = 0;
-  if (!destination_ || ReachedEndOfPath() || (!CanMove && !stale_)) return;
+  // Most agents stand still on most steps, and need nothing more.
+  if (destination_ && !ReachedEndOfPath() && (CanMove || stale_)) Walk();
+}
 
+void Agent::Walk() {
   const Vec2 origin = Origin();
   const Vec2 from = origin + Self().Position();
   // Most steps find the agent where it was left, which needs no measuring.

@@ -44,6 +44,7 @@ class Agent : public Component {
  private:
   void OnDisable() override;
   void Update() override;
+  void Walk();
   // Where the parent lies in the graph.
   Vec2 Origin() const;
 
