@@ -36,6 +36,18 @@ float Agent::RemainingDistance() const {
   return length;
 }
 
+bool Agent::RemainsLessThan(float length) const {
+  if (stale_) return false;
+  // The same sum in the same order: each way adds a length of at least nothing, so once the sum so far
+  // comes to `length` the whole cannot fall short of it.
+  float sum = 0;
+  for (std::size_t i = next_; i < route_.size(); ++i) {
+    sum += Distance(i == next_ ? leftAt_ : route_[i - 1], route_[i]);
+    if (sum >= length) return false;
+  }
+  return sum < length;
+}
+
 bool Agent::ReachedDestination() const {
   return destination_ && ReachedEndOfPath() && Distance(Position(), *destination_) <= kEndReachedDistance;
 }

@@ -33,6 +33,8 @@ class Agent : public Component {
   float Speed() const { return speed_; }
   // Along the route; endless while a route has yet to be found.
   float RemainingDistance() const;
+  // Whether RemainingDistance() < `length`, adding up no more of the route than it takes to tell.
+  bool RemainsLessThan(float length) const;
   // It has come as near to its destination as the ways allow.
   bool ReachedEndOfPath() const { return !stale_ && next_ == route_.size(); }
   bool ReachedDestination() const;

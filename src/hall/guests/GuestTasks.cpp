@@ -170,7 +170,7 @@ class Be_GoHome : public GuestAction {
 
   TaskStatus Update() override {
     if (!Target()) GoTo(SpeicalPointType::JuBaoPengPoint);
-    const bool there = agent_.RemainingDistance() < kWayLeft && Within(kReach, MainHall().Trans_TreasureBowl);
+    const bool there = agent_.RemainsLessThan(kWayLeft) && Within(kReach, MainHall().Trans_TreasureBowl);
     if (!there) return TaskStatus::Running;
     guest_.Destination.SetTarget({});
     return guest_.GoHome() ? TaskStatus::Success : TaskStatus::Running;
