@@ -94,12 +94,10 @@ void Agent::Walk() {
   speed_ = velocity_.Length();
 }
 
-Vec2 Agent::Origin() const {
-  if (!Self().IsChildOf(parent_) || originRevision_ != graph_.Revision()) {
-    parent_ = Self().Parent();
-    origin_ = PlaceOf(parent_);
-    originRevision_ = graph_.Revision();
-  }
+Vec2 Agent::NewOrigin() const {
+  parent_ = Self().Parent();
+  origin_ = PlaceOf(parent_);
+  originRevision_ = graph_.Revision();
   return origin_;
 }
 

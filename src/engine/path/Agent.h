@@ -47,8 +47,11 @@ class Agent : public Component {
   void OnDisable() override;
   void Update() override;
   void Walk();
-  // Where the parent lies in the graph.
-  Vec2 Origin() const;
+  // Where the parent lies in the graph. Walkers ask on every step, and it seldom changes.
+  Vec2 Origin() const {
+    return Self().IsChildOf(parent_) && originRevision_ == graph_.Revision() ? origin_ : NewOrigin();
+  }
+  Vec2 NewOrigin() const;
 
   const PointGraph& graph_;
   Node space_;
