@@ -47,11 +47,27 @@ class BehaviourTask {
     running_ = false;
     OnEnd();
   }
+  bool Running() const { return running_; }
+
+  // A composite whose tick begins with the tick of one running child, and which goes on unchanged for as
+  // long as that child goes on, names the child here: its tree may tick the child directly. Null for any
+  // other task, and while no such child runs.
+  virtual BehaviourTask* Through() { return nullptr; }
+  // Whether Through may ever name a child.
+  virtual bool PassesThrough() const { return false; }
+  // Ends a tick of such a composite whose child, named by Through, has just been ticked and ended with
+  // `status`: the composite does what its own tick would have done from there.
+  TaskStatus Resume(TaskStatus status) {
+    status = OnResume(status);
+    if (status != TaskStatus::Running) Abort();
+    return status;
+  }
 
  protected:
   virtual void OnStart() {}
   virtual TaskStatus OnUpdate() = 0;
   virtual void OnEnd() {}
+  virtual TaskStatus OnResume(TaskStatus status) { return status; }
 
  private:
   bool running_ = false;

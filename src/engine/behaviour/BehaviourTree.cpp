@@ -26,6 +26,12 @@ class Series : public Composite {
  public:
   Series(Tasks children, TaskStatus goOn) : Composite(std::move(children)), goOn_(goOn) {}
 
+  BehaviourTask* Through() override {
+    return current_ < children_.size() && children_[current_]->Running() ? children_[current_].get()
+                                                                         : nullptr;
+  }
+  bool PassesThrough() const override { return true; }
+
  private:
   void OnStart() override { current_ = 0; }
   TaskStatus OnUpdate() override {
@@ -34,15 +40,27 @@ class Series : public Composite {
     }
     return goOn_;
   }
+  TaskStatus OnResume(TaskStatus status) override {
+    if (status != goOn_) return status;
+    ++current_;
+    return OnUpdate();
+  }
 
   TaskStatus goOn_;
   std::size_t current_ = 0;
 };
 
 class UntilSuccess : public Composite {
+ public:
   using Composite::Composite;
-  TaskStatus OnUpdate() override {
-    return children_[0]->Tick() == TaskStatus::Success ? TaskStatus::Success : TaskStatus::Running;
+
+  BehaviourTask* Through() override { return children_[0]->Running() ? children_[0].get() : nullptr; }
+  bool PassesThrough() const override { return true; }
+
+ private:
+  TaskStatus OnUpdate() override { return OnResume(children_[0]->Tick()); }
+  TaskStatus OnResume(TaskStatus status) override {
+    return status == TaskStatus::Success ? TaskStatus::Success : TaskStatus::Running;
   }
 };
 
@@ -126,6 +144,7 @@ TaskPointer Build(const Shape& shape, BehaviourTree& tree, const TaskFactory& fa
 }  // namespace
 
 void BehaviourTree::Load(std::string_view json, const TaskFactory& factory) {
+  entry_ = nullptr;
   root_ = Build(Runtime::State<Shapes>().Of(json), *this, factory);
 }
 
@@ -160,7 +179,29 @@ void BehaviourTree::SetVariable(std::string_view name, bool value) {
 
 void BehaviourTree::OnDisable() {
   running_ = false;
+  entry_ = nullptr;
   if (root_) AfterTick([this] { root_->Abort(); });
+}
+
+TaskStatus BehaviourTree::TickFromRoot() {
+  above_.clear();
+  if (root_->Running()) {
+    BehaviourTask* task = root_.get();
+    for (BehaviourTask* next; (next = task->Through()); task = next) above_.push_back(task);
+    entry_ = task;
+    entryPasses_ = task->PassesThrough();
+    return TickEntry();
+  }
+  return root_->Tick();
+}
+
+TaskStatus BehaviourTree::Climb(TaskStatus status) {
+  // Every task above the entry would have passed a running status on unchanged, so the tick started there;
+  // any other status goes up as each of those tasks would have handled it.
+  entry_ = nullptr;
+  for (std::size_t above = above_.size(); above-- > 0 && status != TaskStatus::Running;)
+    status = above_[above]->Resume(status);
+  return status;
 }
 
 void BehaviourTree::Update() {
@@ -169,8 +210,9 @@ void BehaviourTree::Update() {
   ticking_ = true;
   // A tick runs inside the frame's piece of work, so it needs a handler but no scope of its own.
   try {
-    ended = root_->Tick() != TaskStatus::Running;
+    ended = (entry_ ? TickEntry() : TickFromRoot()) != TaskStatus::Running;
   } catch (const std::exception& failure) {
+    entry_ = nullptr;
     LogUncaught(failure);
   }
   ticking_ = false;
@@ -179,6 +221,8 @@ void BehaviourTree::Update() {
     ended_.Emit();
   }
   if (afterTick_.empty()) return;
+  // Whatever these do to the tasks is seen by the next tick.
+  entry_ = nullptr;
   for (const auto& action : std::exchange(afterTick_, {})) action();
 }
 

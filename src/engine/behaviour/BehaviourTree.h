@@ -47,8 +47,23 @@ class BehaviourTree : public Component {
   void OnEnable() override { running_ = true; }
   void OnDisable() override;
   void Update() override;
+  TaskStatus TickFromRoot();
+  // Kept here to be folded into the frame's update: most ticks go no further.
+  TaskStatus TickEntry() {
+    const TaskStatus status = entry_->Tick();
+    if (status != TaskStatus::Running) return Climb(status);
+    // A composite that has started a child again may now pass further down.
+    if (entryPasses_) entry_ = nullptr;
+    return status;
+  }
+  TaskStatus Climb(TaskStatus status);
 
   TaskPointer root_;
+  // Where the last tick left off: the running task reached from the root through each one's Through, and
+  // those above it from the root down. Null while it has to be found again.
+  BehaviourTask* entry_ = nullptr;
+  std::vector<BehaviourTask*> above_;
+  bool entryPasses_ = false;
   // Side by side: a tree has a handful.
   std::vector<std::string> names_;
   std::vector<bool> values_;

@@ -36,6 +36,18 @@ float Agent::RemainingDistance() const {
   return length;
 }
 
+bool Agent::RemainsLessThan(float length) const {
+  if (stale_) return false;
+  // The same sum in the same order: each way adds a length of at least nothing, so once the sum so far
+  // comes to `length` the whole cannot fall short of it.
+  float sum = 0;
+  for (std::size_t i = next_; i < route_.size(); ++i) {
+    sum += Distance(i == next_ ? leftAt_ : route_[i - 1], route_[i]);
+    if (sum >= length) return false;
+  }
+  return sum < length;
+}
+
 bool Agent::ReachedDestination() const {
   return destination_ && ReachedEndOfPath() && Distance(Position(), *destination_) <= kEndReachedDistance;
 }
@@ -48,11 +60,16 @@ void Agent::OnDisable() {
 void Agent::Update() {
   velocity_ = {};
   speed_ = 0;
-  if (!destination_ || ReachedEndOfPath() || (!CanMove && !stale_)) return;
+  // Most agents stand still on most steps, and need nothing more.
+  if (destination_ && !ReachedEndOfPath() && (CanMove || stale_)) Walk();
+}
 
+void Agent::Walk() {
   const Vec2 origin = Origin();
   const Vec2 from = origin + Self().Position();
-  stale_ = stale_ || routeRevision_ != graph_.Revision() || Distance(from, leftAt_) > kSamePlace;
+  // Most steps find the agent where it was left, which needs no measuring.
+  stale_ = stale_ || routeRevision_ != graph_.Revision() ||
+           (from != leftAt_ && Distance(from, leftAt_) > kSamePlace);
   if (stale_ && !CanSearch) return;
   if (std::exchange(stale_, false)) {
     route_ = graph_.Search(from, *destination_);
@@ -77,12 +94,10 @@ void Agent::Update() {
   speed_ = velocity_.Length();
 }
 
-Vec2 Agent::Origin() const {
-  if (!Self().IsChildOf(parent_) || originRevision_ != graph_.Revision()) {
-    parent_ = Self().Parent();
-    origin_ = PlaceOf(parent_);
-    originRevision_ = graph_.Revision();
-  }
+Vec2 Agent::NewOrigin() const {
+  parent_ = Self().Parent();
+  origin_ = PlaceOf(parent_);
+  originRevision_ = graph_.Revision();
   return origin_;
 }
 

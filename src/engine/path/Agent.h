@@ -18,6 +18,9 @@ class Agent : public Component {
   Vec2 FromWorld(Vec2 world) const { return space_.FromWorld(world); }
   Vec2 PlaceOf(const Node& node) const { return FromWorld(node.WorldPosition()); }
   Vec2 Position() const { return Origin() + Self().Position(); }
+  // The node's parent as the last look at Position found it: a walker that has only just asked where it is
+  // may compare its parent with this rather than look again.
+  const Node& LastParent() const { return parent_; }
 
   void SetDestination(Vec2 destination);
   // Where it is going, in the graph's positions; empty while it stands still.
@@ -30,6 +33,8 @@ class Agent : public Component {
   float Speed() const { return speed_; }
   // Along the route; endless while a route has yet to be found.
   float RemainingDistance() const;
+  // Whether RemainingDistance() < `length`, adding up no more of the route than it takes to tell.
+  bool RemainsLessThan(float length) const;
   // It has come as near to its destination as the ways allow.
   bool ReachedEndOfPath() const { return !stale_ && next_ == route_.size(); }
   bool ReachedDestination() const;
@@ -41,8 +46,12 @@ class Agent : public Component {
  private:
   void OnDisable() override;
   void Update() override;
-  // Where the parent lies in the graph.
-  Vec2 Origin() const;
+  void Walk();
+  // Where the parent lies in the graph. Walkers ask on every step, and it seldom changes.
+  Vec2 Origin() const {
+    return Self().IsChildOf(parent_) && originRevision_ == graph_.Revision() ? origin_ : NewOrigin();
+  }
+  Vec2 NewOrigin() const;
 
   const PointGraph& graph_;
   Node space_;

@@ -7,11 +7,12 @@ namespace wuguan {
 void DestinationSetter::SetTarget(Node target, Vec2 offset) {
   target_ = std::move(target);
   offset_ = offset;
-  if (target_) Aim();
+  mayHaveTarget_ = static_cast<bool>(target_);
+  if (mayHaveTarget_) Aim();
 }
 
 void DestinationSetter::Update() {
-  if (target_ && target_.Position() != aimedAt_) Aim();
+  if (mayHaveTarget_ && target_ && target_.Position() != aimedAt_) Aim();
 }
 
 void DestinationSetter::Aim() {

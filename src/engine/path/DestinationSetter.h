@@ -23,6 +23,9 @@ class DestinationSetter : public Component {
 
   Agent& agent_;
   Node target_;
+  // False when the target was set empty or already gone: such a handle stays false, and most walkers stand
+  // without a target most of the time.
+  bool mayHaveTarget_ = false;
   Vec2 offset_;
   Vec2 aimedAt_;
 };

@@ -170,7 +170,7 @@ class Be_GoHome : public GuestAction {
 
   TaskStatus Update() override {
     if (!Target()) GoTo(SpeicalPointType::JuBaoPengPoint);
-    const bool there = agent_.RemainingDistance() < kWayLeft && Within(kReach, MainHall().Trans_TreasureBowl);
+    const bool there = agent_.RemainsLessThan(kWayLeft) && Within(kReach, MainHall().Trans_TreasureBowl);
     if (!there) return TaskStatus::Running;
     guest_.Destination.SetTarget({});
     return guest_.GoHome() ? TaskStatus::Success : TaskStatus::Running;
@@ -203,7 +203,7 @@ class Be_GoHomeReally : public GuestAction {
 TaskPointer MakeGuestTask(NormalGuest& guest, const TaskSettings& settings) {
   const std::string& type = settings.type;
   const auto variable = [&](std::string_view name, TaskStatus otherwise) {
-    return std::make_unique<ICondition>(settings, [&guest, slot = guest.Behaviour.SlotOf(name), otherwise] {
+    return MakeCondition(settings, [&guest, slot = guest.Behaviour.SlotOf(name), otherwise] {
       return guest.Behaviour.Variable(slot) ? TaskStatus::Success : otherwise;
     });
   };
@@ -217,11 +217,17 @@ TaskPointer MakeGuestTask(NormalGuest& guest, const TaskSettings& settings) {
   if (type == "Be_HasComsumeFinal") return variable(NormalGuest::kComsumed, TaskStatus::Failure);
   if (type == "Be_ReadyGoHome") return variable(NormalGuest::kGoHome, TaskStatus::Running);
   if (type == "Be_ReadyGoHomeReally") return variable(NormalGuest::kGoHomeReally, TaskStatus::Running);
-  if (type == "Be_InDoor") return std::make_unique<PlainTask>([&guest] { return StatusOf(guest.InDoor()); });
+  if (type == "Be_InDoor") return MakePlainTask([&guest] { return StatusOf(guest.InDoor()); });
   if (type == "Be_HasExecrise")
-    return std::make_unique<ICondition>(settings, [&guest] { return StatusOf(guest.Floor.HasExecrise()); });
+    return MakeCondition(settings, [&guest] { return StatusOf(guest.Floor.HasExecrise()); });
+  // Both tests of a queued guest in one, as it asks them on every step.
+  if (type == "Be_InLineHeadWithExecrise") {
+    return MakeCondition(settings, [&guest, slot = guest.Behaviour.SlotOf(NormalGuest::kInLineHead)] {
+      return StatusOf(guest.Behaviour.Variable(slot) && guest.Floor.HasExecrise());
+    });
+  }
   if (type == "Be_OpenGoHome") {
-    return std::make_unique<PlainTask>([&guest] {
+    return MakePlainTask([&guest] {
       guest.Behaviour.SetVariable(NormalGuest::kGoHome, true);
       return TaskStatus::Success;
     });

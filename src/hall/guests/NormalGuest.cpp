@@ -129,7 +129,14 @@ Routine NormalGuest::JumpToMachine() {
 bool NormalGuest::InDoor() const { return ThroughDoor() && Self().Parent() == Floor.Self(); }
 
 void NormalGuest::FixedUpdate() {
-  if (PathAgent.Speed() > kMovingSpeed) ThroughDoor() ? Floor.PutInTrans(Self()) : Queue.PutInTrans(Self());
+  if (PathAgent.Speed() > kMovingSpeed) {
+    // ThroughDoor has just found the guest's parent, which the areas would only look up again.
+    if (ThroughDoor()) {
+      if (PathAgent.LastParent() != Floor.Self()) Floor.PutInTrans(Self());
+    } else if (PathAgent.LastParent() != Queue.Self()) {
+      Queue.PutInTrans(Self());
+    }
+  }
   if (Exerising) {
     time_ += Loop::kFixedStep;
     if (time_ >= timer_) DoAfterExecrise(true);

@@ -19,7 +19,7 @@ enum class NormalGuestBehaviorState { Execrise };
 
 // A paying guest: queues, asks for a manual at a machine, trains, pays, looks around and goes home. The graph
 // "NormalGuest" does the walking.
-class NormalGuest : public IPeople {
+class NormalGuest final : public IPeople {
  public:
   // The variables that it shares with its graph.
   static constexpr std::string_view kInLineHead = "InLineHead";

@@ -26,7 +26,7 @@ void Trans_OutDoorArea::AddPeople(int count) {
 }
 
 bool Trans_OutDoorArea::InLine(const NormalGuest& guest) const {
-  return std::ranges::count(lineList_, &guest) > 0;
+  return std::ranges::find(lineList_, &guest) != lineList_.end();
 }
 
 const NormalGuest* Trans_OutDoorArea::AddLineList(const NormalGuest& guest) {

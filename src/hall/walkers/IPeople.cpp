@@ -14,10 +14,6 @@ namespace wuguan {
 namespace {
 
 constexpr Vec2 kDesignScreen{750, 1334};
-constexpr float kTurningSpeed = 0.01f;
-constexpr float kWalkingSpeed = 2;
-// A walker who shuffles up a queue stops for single frames, which must not restart its stride.
-constexpr double kStrideSeconds = 0.08;
 
 }  // namespace
 
@@ -49,20 +45,6 @@ void IPeople::Init() {
   SetMoveSpeed(ExcelSystem::GetConstFloat(ConstType::PeopleBasicalMoveSpeed));
   Destination.ScaleFactor = 1 / Scale();
   Behaviour.SetEnabled(true);
-}
-
-void IPeople::Rotate() {
-  if (const float speed = PathAgent.Velocity().x; std::abs(speed) > kTurningSpeed) Face(speed < 0);
-}
-
-void IPeople::Face(bool left) {
-  if (std::exchange(facesLeft_, left) != left) SkeletonGraphic.SetMirrored(left);
-}
-
-std::string_view IPeople::MoveAnim() {
-  const double now = Loop::Current().Time();
-  if (PathAgent.Speed() > kWalkingSpeed) walksUntil_ = now + kStrideSeconds;
-  return now < walksUntil_ ? Anim_Run : Anim_Idle;
 }
 
 void IPeople::MoveInto(const IMoveableArea& area, Vec2 world) {

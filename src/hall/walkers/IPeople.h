@@ -5,6 +5,7 @@
 #include "engine/behaviour/BehaviourTree.h"
 #include "engine/figure/Figure.h"
 #include "engine/path/DestinationSetter.h"
+#include "engine/system/Loop.h"
 #include "hall/walkers/AStarMark.h"
 
 namespace wuguan {
@@ -51,13 +52,21 @@ class IPeople : public Component {
   // True only of a ranger at work.
   virtual bool OnWorking() const { return false; }
 
-  // Faces the way it walks.
-  virtual void Rotate();
-  void Face(bool left);
+  // Faces the way it walks. Walkers ask on every step, so these three are kept here to be folded in.
+  virtual void Rotate() {
+    if (const float speed = PathAgent.Velocity().x; std::abs(speed) > kTurningSpeed) Face(speed < 0);
+  }
+  void Face(bool left) {
+    if (std::exchange(facesLeft_, left) != left) SkeletonGraphic.SetMirrored(left);
+  }
   // Loops the clip, unless it is playing already.
   void PlayAnim(std::string_view clip) const { SkeletonGraphic.KeepPlaying(clip); }
   // Anim_Run while it walks, else Anim_Idle.
-  std::string_view MoveAnim();
+  std::string_view MoveAnim() {
+    const double now = Loop::Current().Time();
+    if (PathAgent.Speed() > kWalkingSpeed) walksUntil_ = now + kStrideSeconds;
+    return now < walksUntil_ ? Anim_Run : Anim_Idle;
+  }
 
   // Forgets where it was going, and stands at that world position on the area's floor.
   void MoveInto(const IMoveableArea& area, Vec2 world);
@@ -80,6 +89,11 @@ class IPeople : public Component {
   virtual TaskPointer MakeTask(const TaskSettings& settings);
 
  private:
+  static constexpr float kTurningSpeed = 0.01f;
+  static constexpr float kWalkingSpeed = 2;
+  // A walker who shuffles up a queue stops for single frames, which must not restart its stride.
+  static constexpr double kStrideSeconds = 0.08;
+
   std::string graph_;
   float moveSpeed_ = 0;
   bool facesLeft_ = false;

@@ -37,30 +37,43 @@ class IAction : public BehaviourTask {
   TaskClock clock_;
 };
 
-// A test that is not made until the task has run for "Timer" seconds in all.
+// A test that is not made until the task has run for "Timer" seconds in all. Conditions are ticked on
+// every step, so the test is kept as it is rather than behind a function object.
+template <class Test>
 class ICondition : public BehaviourTask {
  public:
-  ICondition(const TaskSettings& settings, std::function<TaskStatus()> success)
+  ICondition(const TaskSettings& settings, Test success)
       : timer_(settings.Number("Timer", 0)), success_(std::move(success)) {}
 
  private:
   TaskStatus OnUpdate() override { return clock_.Reached(timer_) ? success_() : TaskStatus::Running; }
 
   float timer_;
-  std::function<TaskStatus()> success_;
+  Test success_;
   TaskClock clock_;
 };
 
+template <class Test>
+TaskPointer MakeCondition(const TaskSettings& settings, Test success) {
+  return std::make_unique<ICondition<Test>>(settings, std::move(success));
+}
+
 // A task that keeps nothing between its ticks.
+template <class Step>
 class PlainTask : public BehaviourTask {
  public:
-  explicit PlainTask(std::function<TaskStatus()> tick) : tick_(std::move(tick)) {}
+  explicit PlainTask(Step tick) : tick_(std::move(tick)) {}
 
  private:
   TaskStatus OnUpdate() override { return tick_(); }
 
-  std::function<TaskStatus()> tick_;
+  Step tick_;
 };
+
+template <class Step>
+TaskPointer MakePlainTask(Step tick) {
+  return std::make_unique<PlainTask<Step>>(std::move(tick));
+}
 
 // A task that sends the agent from place to place, and hears of every arrival but the first.
 class PathMoveTask : public BehaviourTask {

@@ -132,7 +132,7 @@ class Be_GoSpecialPoint : public BehaviourTask {
 TaskPointer MakeWalkerTask(IPeople& walker, const TaskSettings& settings) {
   const std::string& type = settings.type;
   const auto variable = [&walker](std::string_view name) {
-    return std::make_unique<PlainTask>([&walker, slot = walker.Behaviour.SlotOf(name)] {
+    return MakePlainTask([&walker, slot = walker.Behaviour.SlotOf(name)] {
       return StatusOf(walker.Behaviour.Variable(slot));
     });
   };
@@ -146,12 +146,12 @@ TaskPointer MakeWalkerTask(IPeople& walker, const TaskSettings& settings) {
   if (type == "Be_HasArriveChangJingGeTravalDesk") return variable("ArriveChangJingGeTravalDesk");
   if (type == "Be_HasCloseNormalGuestWill") return variable("CloseWillTask");
   if (type == "Be_Resting") {
-    return std::make_unique<PlainTask>([&walker, working = settings.Flag("OnWorkingIsSuccess", false)] {
+    return MakePlainTask([&walker, working = settings.Flag("OnWorkingIsSuccess", false)] {
       return StatusOf(walker.OnWorking() == working);
     });
   }
   if (type == "ReturnRunning" || type == "Be_FindGarbage" || type == "Be_HasCopyedBook")
-    return std::make_unique<PlainTask>([] { return TaskStatus::Running; });
+    return MakePlainTask([] { return TaskStatus::Running; });
   return nullptr;
 }
 

@@ -105,11 +105,42 @@ TEST(PointGraph, StopsEarlyWithTheWalkThatTheWholeSearchFinds) {
   PointGraph graph;
   for (const Vec2 point : points) graph.Add(point);
   for (const auto& [a, b] : ways) graph.Link(a, b);
-  for (int trial = 0; trial < 300; ++trial) {
+  // More trips than the graph keeps walks for, each made twice, as walkers set out again from the same stops.
+  std::vector<std::pair<Vec2, Vec2>> trips;
+  for (int trial = 0; trial < 700; ++trial) {
     const Vec2 from{static_cast<float>(next(1000) - 50), static_cast<float>(next(1000) - 50)};
     const Vec2 to{static_cast<float>(next(1000) - 50), static_cast<float>(next(1000) - 50)};
-    EXPECT_EQ(graph.Search(from, to), WalkOfWholeSearch(points, ways, from, to)) << trial;
+    trips.emplace_back(from, to);
   }
+  for (int round = 0; round < 2; ++round) {
+    for (std::size_t trial = 0; trial < trips.size(); ++trial) {
+      const auto [from, to] = trips[trial];
+      EXPECT_EQ(graph.Search(from, to), WalkOfWholeSearch(points, ways, from, to)) << round << " " << trial;
+    }
+  }
+}
+
+TEST(PointGraph, AWalkFoundBeforeTheGraphChangedIsSearchedAgain) {
+  PointGraph graph;
+  for (const Vec2 point : {Vec2{0, 0}, {128, 0}, {128, 128}, {0, 128}}) graph.Add(point);
+  for (const auto& [a, b] : {std::pair{0, 1}, {1, 2}, {2, 3}}) graph.Link(a, b);
+
+  using Walk = std::vector<Vec2>;
+  const Vec2 from{32, 0}, to{32, 128};
+  EXPECT_EQ(graph.Search(from, to), (Walk{{32, 0}, {128, 0}, {128, 128}, {32, 128}}));
+  graph.Link(3, 0);
+  EXPECT_EQ(graph.Search(from, to), (Walk{{32, 0}, {0, 0}, {0, 128}, {32, 128}}));
+  // A way that comes nearer a destination off the ways than any before.
+  const Vec2 beyond{64, 200};
+  EXPECT_EQ(graph.Search(from, beyond), (Walk{{32, 0}, {0, 0}, {0, 128}, {64, 128}}));
+  graph.Link(2, graph.Add({64, 190}));
+  EXPECT_EQ(graph.Search(from, beyond), (Walk{{32, 0}, {128, 0}, {128, 128}, {64, 190}}));
+  // A new point on its own way, nearer the goal than the ring.
+  graph.Link(graph.Add({32, 160}), graph.Add({64, 160}));
+  EXPECT_EQ(graph.Search(from, to), (Walk{{32, 0}, {0, 0}, {0, 128}, {32, 128}}));
+  EXPECT_EQ(graph.Search({48, 170}, to), (Walk{{48, 160}, {32, 160}}));
+  graph.Clear();
+  EXPECT_TRUE(graph.Search(from, to).empty());
 }
 
 }  // namespace

@@ -7,8 +7,10 @@
 #include "hall/drops/Btn_Money.h"
 #include "hall/guests/AttractGuestPanel.h"
 #include "hall/guests/AttractOffer.h"
+#include "hall/guests/GuestTasks.h"
 #include "hall/guests/Trans_OutDoorArea.h"
 #include "hall/walkers/MainHall.h"
+#include "hall/walkers/Trans_MoveableArea.h"
 #include "online/adverts/ADSystem.h"
 #include "support/BusyHall.h"
 #include "support/ScreenSample.h"
@@ -59,6 +61,37 @@ TEST(Guests, AGuestTrainsWhenTappedPaysAndGoesHome) {
   play.Absent("Btn_Money");
   play.Tap("Btn_Litter");
   EXPECT_EQ(Copper(), before + FirstManualPays() + FirstManualPays() / 3);
+}
+
+// A queued guest asks on every step whether it heads the line and a machine is free, in one test that must
+// answer as the two tests in turn.
+TEST(Guests, TheHeadOfTheLineGoesInOnlyWhenAMachineIsFree) {
+  Playtest play;
+  EnterFurnishedHall(play, 1);
+  play.Until("Btn_LearnKongfu");
+  PeopleSystem::Instance().AddPeople = false;
+  NormalGuest& guest = *PeopleSystem::Instance().GetReadyExericseGuest().at(0);
+  Trans_MoveableArea& floor = guest.Floor;
+  const Node machine = guest.Execrise;
+  ASSERT_TRUE(machine);
+  ASSERT_FALSE(floor.HasExecrise());
+  const auto task = [&guest](const char* type) {
+    TaskSettings settings;
+    settings.type = type;
+    return MakeGuestTask(guest, settings);
+  };
+  const TaskPointer both = task("Be_InLineHeadWithExecrise"), head = task("Be_InLineHead"),
+                    free = task("Be_HasExecrise");
+  for (const bool machineFree : {false, true}) {
+    if (machineFree) floor.PutInAExecrise(machine);
+    for (const bool atHead : {false, true}) {
+      guest.Behaviour.SetVariable(NormalGuest::kInLineHead, atHead);
+      const TaskStatus apart = head->Tick() == TaskStatus::Success ? free->Tick() : TaskStatus::Failure;
+      EXPECT_EQ(both->Tick(), apart) << machineFree << atHead;
+      EXPECT_EQ(apart, StatusOf(machineFree && atHead));
+    }
+  }
+  EXPECT_EQ(floor.GetAExecrise(), machine);
 }
 
 TEST(Guests, OneWhoIsAskedToStayTrainsAgainUnlessThePranksterHasMarkedIt) {
