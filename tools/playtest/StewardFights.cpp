@@ -4,6 +4,8 @@
 #include "combat/ladder/DailyLadder.h"
 #include "disciples/roster/Disciple.h"
 #include "frame/data/GameQueries.h"
+#include "hall/scene/GestureSystem.h"
+#include "hall/scene/PanelPos.h"
 #include "online/shops/LimitShop.h"
 #include "playtest/StewardKit.h"
 
@@ -124,6 +126,11 @@ void Steward::WelcomeTravellers() {
       hands_.Tap("YouLiPanel/Btn_Task");
     }
     hands_.BackToHall();
+    // An errand still open takes the view to where it is done; the others wait in the library.
+    if (GestureSystem::Instance().CurrentPanel() != kAreaLibrary) {
+      ReturnToMainHall();
+      if (!hands_.Tap("UIMainPanel/Btn_Right")) return;
+    }
   }
 }
 
