@@ -57,6 +57,22 @@ const PropertySheShi* ExcelSystem::GetValidSheshi(int area, int position) {
   return nullptr;
 }
 
+std::vector<const PropertySheShi*> ExcelSystem::GetValidSheshis(int area, std::span<const int> positions) {
+  std::vector<const PropertySheShi*> valid(positions.size(), nullptr);
+  const IOwnedFacilities* owned = Seam<IOwnedFacilities>::Get();
+  if (!owned) return valid;
+  const auto facilities = owned->TopFacilities();
+  for (std::size_t slot = 0; slot < positions.size(); ++slot) {
+    for (const PropertySheShi* facility : facilities) {
+      if (facility->GetIndex() == area && facility->GetPosition() == positions[slot]) {
+        valid[slot] = facility;
+        break;
+      }
+    }
+  }
+  return valid;
+}
+
 Disciple* ExcelSystem::GetDisciple(std::string_view id) {
   IDiscipleLookup* roster = Seam<IDiscipleLookup>::Get();
   return roster ? roster->FindDisciple(id) : nullptr;

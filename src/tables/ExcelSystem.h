@@ -1,6 +1,8 @@
 #pragma once
 
+#include <span>
 #include <string_view>
+#include <vector>
 
 #include "tables/core/ConstType.h"
 #include "tables/core/PropertyProperty.h"
@@ -35,6 +37,8 @@ class ExcelSystem {
   static const PropertySheShi* GetSheShiInformation(std::string_view id);
   // The best owned level of a slot, or null.
   static const PropertySheShi* GetValidSheshi(int area, int position);
+  // The same for each of the slots, in their order, from one look at what is owned.
+  static std::vector<const PropertySheShi*> GetValidSheshis(int area, std::span<const int> positions);
 
   static Disciple* GetDisciple(std::string_view id);
 };

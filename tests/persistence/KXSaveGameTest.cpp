@@ -268,5 +268,24 @@ TEST_F(KXSaveGameTest, AWrongKeyStopsEverythingAndTouchesNothing) {
   EXPECT_EQ(Disk(), before);
 }
 
+// A record named from the data folder is the file of the run that names it, in whichever folder each run
+// has; a whole path is that file.
+TEST(KXSaveGameFiles, EachRunFindsNamedRecordsInItsOwnDataFolder) {
+  for (const std::string_view json : {R"({"Run":1})", R"({"Run":2})"}) {
+    TestRun run;
+    const fs::path whole = run.data.Path() / "Whole";
+    KXSaveGame::SaveJson("SaveData/Named", std::string(json));
+    KXSaveGame::SaveJson(whole.string(), std::string(json));
+    run.Restart();
+    for (const fs::path& file : {run.data.Path() / "SaveData/Named", whole})
+      EXPECT_TRUE(fs::exists(file)) << file;
+    for (const std::string& identifier : {std::string("SaveData/Named"), whole.string()}) {
+      std::string read;
+      EXPECT_TRUE(KXSaveGame::LoadJson(identifier, [&read](std::string_view found) { read = found; }));
+      EXPECT_EQ(read, json) << identifier;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace wuguan

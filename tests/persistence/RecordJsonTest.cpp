@@ -70,6 +70,9 @@ TEST(RecordJson, RefusesWhatIsNotTheRecord) {
 TEST(RecordJson, AMapKeepsItsOrder) {
   const std::string json = R"({"b":"1","a":"2"})";
   EXPECT_EQ(ToJson(FromJson<TextMap>(json)), json);
+  // Its keys are texts, escaped as any other.
+  const std::string escaped = R"({"a":"1","\u677E\"\n":"2","~":"3"})";
+  EXPECT_EQ(ToJson(FromJson<TextMap>(escaped)), escaped);
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "engine/system/Seam.h"
 #include "support/TestRun.h"
 #include "tables/AllTables.h"
@@ -102,6 +104,7 @@ TEST_F(TableTest, AFacilityIsFoundInTheTableOfItsFirstDigit) {
   owned.rows = {PropertySheShiWuGuanManager::Load().At(0), PropertySheShiCangJingGeManager::Load().At(0),
                 PropertySheShiSuSheManager::Load().At(0), PropertySheShiZuShiCiManager::Load().At(0)};
   EXPECT_EQ(ExcelSystem::GetValidSheshi(1, 1), nullptr);
+  EXPECT_THAT(ExcelSystem::GetValidSheshis(1, std::array{1, 2}), ElementsAre(nullptr, nullptr));
   const Scope owner;
   Seam<IOwnedFacilities>::Connect(owned, owner.Life());
   for (const PropertySheShi* row : owned.rows) {
@@ -109,6 +112,10 @@ TEST_F(TableTest, AFacilityIsFoundInTheTableOfItsFirstDigit) {
     EXPECT_EQ(ExcelSystem::GetValidSheshi(row->GetIndex(), row->GetPosition()), row);
   }
   EXPECT_EQ(ExcelSystem::GetValidSheshi(1, 2), nullptr);
+  // Several slots at one look, in the order asked, the empty ones too.
+  const PropertySheShi* hall = owned.rows[0];
+  const int positions[] = {2, hall->GetPosition(), 2};
+  EXPECT_THAT(ExcelSystem::GetValidSheshis(hall->GetIndex(), positions), ElementsAre(nullptr, hall, nullptr));
   EXPECT_EQ(ExcelSystem::GetSheShiInformation(Stored(5001)), nullptr);
   EXPECT_EQ(ExcelSystem::GetSheShiInformation(""), nullptr);
 }

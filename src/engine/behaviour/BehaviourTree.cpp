@@ -1,5 +1,6 @@
 #include "engine/behaviour/BehaviourTree.h"
 #include "engine/system/JsonBounds.h"
+#include "engine/system/Runtime.h"
 
 #include <nlohmann/json.hpp>
 
@@ -54,7 +55,7 @@ class Interrupt : public Composite {
 
 class SetBool : public BehaviourTask {
  public:
-  SetBool(BehaviourTree& tree, std::string variable) : tree_(tree), variable_(std::move(variable)) {}
+  SetBool(BehaviourTree& tree, std::string_view variable) : tree_(tree), variable_(tree.SlotOf(variable)) {}
 
  private:
   TaskStatus OnUpdate() override {
@@ -63,23 +64,54 @@ class SetBool : public BehaviourTask {
   }
 
   BehaviourTree& tree_;
-  std::string variable_;
+  BehaviourTree::Slot variable_;
 };
 
-TaskPointer Build(const nlohmann::json& node, BehaviourTree& tree, const TaskFactory& factory) {
+// A graph as its text gives it, read once for every tree that runs it.
+struct Shape {
   TaskSettings settings;
-  settings.type = node.at("type").get<std::string>();
-  Tasks children;
+  std::vector<Shape> children;
+};
+
+Shape Read(const nlohmann::json& node) {
+  Shape shape;
+  shape.settings.type = node.at("type").get<std::string>();
   for (const auto& [key, value] : node.items()) {
     if (key == "children") {
-      for (const auto& child : value) children.push_back(Build(child, tree, factory));
+      for (const auto& child : value) shape.children.push_back(Read(child));
     } else if (value.is_string()) {
-      settings.texts[key] = value.get<std::string>();
+      shape.settings.texts[key] = value.get<std::string>();
     } else {
-      settings.numbers[key] = value.is_boolean() ? value.get<bool>() : value.get<float>();
+      shape.settings.numbers[key] = value.is_boolean() ? value.get<bool>() : value.get<float>();
     }
   }
+  return shape;
+}
 
+// Every walker of a kind loads the same graph: its text is read once in a run. A few graphs exist; should
+// a run load many more, the oldest are read again.
+class Shapes {
+ public:
+  const Shape& Of(std::string_view json) {
+    if (const auto found = shapes_.find(json); found != shapes_.end()) return found->second;
+    kAssetBounds.Require(json, "行为树");
+    Shape shape = Read(nlohmann::json::parse(json));
+    if (shapes_.size() >= kMostKept) shapes_.clear();
+    return shapes_.emplace(std::string(json), std::move(shape)).first->second;
+  }
+
+ private:
+  static constexpr std::size_t kMostKept = 32;
+
+  std::map<std::string, Shape, std::less<>> shapes_;
+};
+
+TaskPointer Build(const Shape& shape, BehaviourTree& tree, const TaskFactory& factory) {
+  Tasks children;
+  children.reserve(shape.children.size());
+  for (const Shape& child : shape.children) children.push_back(Build(child, tree, factory));
+
+  const TaskSettings& settings = shape.settings;
   const std::string& type = settings.type;
   if (type == "Sequence") return std::make_unique<Series>(std::move(children), TaskStatus::Success);
   if (type == "Selector") return std::make_unique<Series>(std::move(children), TaskStatus::Failure);
@@ -94,8 +126,7 @@ TaskPointer Build(const nlohmann::json& node, BehaviourTree& tree, const TaskFac
 }  // namespace
 
 void BehaviourTree::Load(std::string_view json, const TaskFactory& factory) {
-  kAssetBounds.Require(json, "行为树");
-  root_ = Build(nlohmann::json::parse(json), *this, factory);
+  root_ = Build(Runtime::State<Shapes>().Of(json), *this, factory);
 }
 
 void BehaviourTree::Restart() {
@@ -109,13 +140,22 @@ void BehaviourTree::AfterTick(std::function<void()> action) {
   ticking_ ? afterTick_.push_back(std::move(action)) : action();
 }
 
+BehaviourTree::Slot BehaviourTree::SlotOf(std::string_view name) {
+  const auto found = std::ranges::find(names_, name);
+  if (found != names_.end()) return static_cast<Slot>(found - names_.begin());
+  names_.emplace_back(name);
+  values_.push_back(false);
+  return names_.size() - 1;
+}
+
+bool BehaviourTree::Variable(std::string_view name) const {
+  const auto found = std::ranges::find(names_, name);
+  return found != names_.end() && values_[found - names_.begin()];
+}
+
 void BehaviourTree::SetVariable(std::string_view name, bool value) {
-  if (value == Variable(name)) return;
-  if (value) {
-    trueVariables_.emplace(name);
-  } else {
-    trueVariables_.erase(trueVariables_.find(name));
-  }
+  // A variable that was never set is false already.
+  if (value || std::ranges::find(names_, name) != names_.end()) SetVariable(SlotOf(name), value);
 }
 
 void BehaviourTree::OnDisable() {
@@ -133,6 +173,7 @@ void BehaviourTree::Update() {
     running_ = false;
     ended_.Emit();
   }
+  if (afterTick_.empty()) return;
   for (const auto& action : std::exchange(afterTick_, {})) action();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <set>
+#include <string>
+#include <vector>
 
 #include "engine/behaviour/BehaviourTask.h"
 #include "engine/scene/Component.h"
@@ -33,8 +34,14 @@ class BehaviourTree : public Component {
   }
 
   // Variables are false until they are set, and outlast a restart.
-  bool Variable(std::string_view name) const { return trueVariables_.contains(name); }
+  bool Variable(std::string_view name) const;
   void SetVariable(std::string_view name, bool value);
+  // Where a variable is kept, for a task that reads or sets it on every tick. It stays the same for the
+  // tree's life.
+  using Slot = std::size_t;
+  Slot SlotOf(std::string_view name);
+  bool Variable(Slot slot) const { return values_[slot]; }
+  void SetVariable(Slot slot, bool value) { values_[slot] = value; }
 
  private:
   void OnEnable() override { running_ = true; }
@@ -42,7 +49,9 @@ class BehaviourTree : public Component {
   void Update() override;
 
   TaskPointer root_;
-  std::set<std::string, std::less<>> trueVariables_;
+  // Side by side: a tree has a handful.
+  std::vector<std::string> names_;
+  std::vector<bool> values_;
   std::vector<std::function<void()>> afterTick_;
   Signal<> ended_;
   bool running_ = false;

@@ -24,8 +24,9 @@ int PointGraph::Add(Vec2 position) {
 }
 
 void PointGraph::Link(int a, int b) {
-  points_.at(a).neighbours.push_back(b);
-  points_.at(b).neighbours.push_back(a);
+  const float length = Distance(points_.at(a).position, points_.at(b).position);
+  points_[a].ways.push_back({b, length});
+  points_[b].ways.push_back({a, length});
 }
 
 void PointGraph::Clear() {
@@ -40,7 +41,7 @@ PointGraph::Spot PointGraph::Nearest(Vec2 position, Filter accepts) const {
   for (int a = 0; a < Count(); ++a) {
     const Point& from = points_[a];
     if (!accepts(a)) continue;
-    for (const int b : from.neighbours) {
+    for (const auto [b, length] : from.ways) {
       if (b < a) continue;
       const Vec2 spot = NearestBetween(from.position, points_[b].position, position);
       if (const float gap = Dot(spot - position, spot - position); gap < least) {
@@ -69,10 +70,11 @@ std::vector<Vec2> PointGraph::Search(Vec2 from, Vec2 to) const {
   };
   for (const int end : {start.a, start.b}) reach(end, -1, Distance(start.position, Position(end)));
   while (!open.empty()) {
-    const int point = open.top().second;
+    const auto [length, point] = open.top();
     open.pop();
-    for (const int next : points_[point].neighbours)
-      reach(next, point, cost[point] + Distance(Position(point), Position(next)));
+    // A point reached again by a shorter way was walked on from there already.
+    if (length > cost[point]) continue;
+    for (const auto [next, way] : points_[point].ways) reach(next, point, length + way);
   }
 
   const Spot goal = Nearest(to, [&](int point) { return cost[point] != kUnreached; });

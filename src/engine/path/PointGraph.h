@@ -24,9 +24,13 @@ class PointGraph {
   std::vector<Vec2> Search(Vec2 from, Vec2 to) const;
 
  private:
+  struct Way {
+    int to;
+    float length;
+  };
   struct Point {
     Vec2 position;
-    std::vector<int> neighbours;
+    std::vector<Way> ways;
   };
   // A spot on the way between two points.
   struct Spot {

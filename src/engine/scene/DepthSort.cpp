@@ -4,10 +4,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/scene/NodeState.h"
+
 namespace wuguan {
 namespace {
 
-qreal Bottom(const QQuickItem* item) { return item->y() + item->height(); }
+// Where the child stands once placed: walkers go on moving between two frames without Qt hearing of it.
+qreal Bottom(const NodeState& child) { return child.PlacedBottom(); }
 
 // Which of the children can stay where they are, given their old places in their new order: the longest run
 // of them that already stands in order. Those at either end that keep their places are in every such run, so
@@ -49,13 +52,16 @@ bool InOrderWithout(const std::vector<qreal>& bottoms, int skipped) {
 
 // Most often one walker has crossed its neighbours and the others stand as they were: it alone moves, to
 // where an ordering that keeps level children in their order would put it. False when more than one must.
-bool MovedOne(const QList<QQuickItem*>& children, const std::vector<qreal>& bottoms, int descent) {
+// The children's states follow them.
+bool MovedOne(const QList<QQuickItem*>& children, std::vector<NodeState*>& states,
+              const std::vector<qreal>& bottoms, int descent) {
   const int count = static_cast<int>(children.size());
   if (InOrderWithout(bottoms, descent)) {
     // It has come up: in front of the first before it that stands lower.
     int before = 0;
     while (bottoms[before] <= bottoms[descent]) ++before;
     children[descent]->stackBefore(children[before]);
+    std::rotate(states.begin() + before, states.begin() + descent, states.begin() + descent + 1);
     return true;
   }
   const int sunk = descent - 1;
@@ -64,6 +70,7 @@ bool MovedOne(const QList<QQuickItem*>& children, const std::vector<qreal>& bott
   int after = descent;
   while (after + 1 < count && bottoms[after + 1] < bottoms[sunk]) ++after;
   children[sunk]->stackAfter(children[after]);
+  std::rotate(states.begin() + sunk, states.begin() + sunk + 1, states.begin() + after + 1);
   return true;
 }
 
@@ -72,18 +79,20 @@ bool MovedOne(const QList<QQuickItem*>& children, const std::vector<qreal>& bott
 void SortByDepth(const Node& parent) {
   if (!parent.Item()) return;
   const QList<QQuickItem*> children = parent.Item()->childItems();
+  std::vector<NodeState*>& states = NodeState::Of(parent.Item())->ChildStates(children);
   const int count = static_cast<int>(children.size());
   // The walkers are checked every step and seldom change places: most often this is all.
+  // Scratch room, kept for the next call.
+  static std::vector<qreal> bottoms;
+  bottoms.resize(count);
   int descent = 0;
-  for (qreal previous = 0; descent < count; ++descent) {
-    const qreal bottom = Bottom(children[descent]);
-    if (descent > 0 && bottom < previous) break;
-    previous = bottom;
+  for (; descent < count; ++descent) {
+    bottoms[descent] = Bottom(*states[descent]);
+    if (descent > 0 && bottoms[descent] < bottoms[descent - 1]) break;
   }
   if (descent == count) return;
-  std::vector<qreal> bottoms(count);
-  for (int i = 0; i < count; ++i) bottoms[i] = Bottom(children[i]);
-  if (MovedOne(children, bottoms, descent)) return;
+  for (int i = descent + 1; i < count; ++i) bottoms[i] = Bottom(*states[i]);
+  if (MovedOne(children, states, bottoms, descent)) return;
 
   // By insertion, since few have changed places: children that stand level keep their order.
   std::vector<int> order(count);
@@ -105,6 +114,9 @@ void SortByDepth(const Node& parent) {
       child->stackAfter(last);
     }
   }
+  // They now stand in that order.
+  const std::vector<NodeState*> before = states;
+  for (int at = 0; at < count; ++at) states[at] = before[order[at]];
 }
 
 }  // namespace wuguan

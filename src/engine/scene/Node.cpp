@@ -139,7 +139,11 @@ void Node::SetDrawn(bool drawn) const {
 
 bool Node::Shown() const { return Item() && Item()->isVisible(); }
 
-Vec2 Node::Position() const { return Item() ? State()->Position() : Vec2{}; }
+Vec2 Node::Position() const {
+  // Walkers look at places many times a step: one look at the owner.
+  const NodeState* state = State();
+  return state ? state->Position() : Vec2{};
+}
 
 void Node::SetPosition(Vec2 position) const {
   if (NodeState* state = State()) state->Pin(position);
@@ -173,6 +177,9 @@ Vec2 Node::FromWorld(Vec2 point) const {
 Vec2 Node::Size() const {
   QQuickItem* item = Item();
   if (!item) return {};
+  // Anchors to a sibling size the item by where that sibling is.
+  State()->WriteOwn();
+  if (State()->NeighboursWait()) NodeState::PlaceWaiting();
   item->ensurePolished();
   return {static_cast<float>(item->width()), static_cast<float>(item->height())};
 }
@@ -216,6 +223,10 @@ float Node::Opacity() const { return Item() ? static_cast<float>(Item()->opacity
 
 void Node::SetOpacity(float opacity) const {
   if (Item()) Item()->setOpacity(opacity);
+}
+
+void Node::ChangeBeforeShown(std::function<void()> change) const {
+  if (NodeState* state = State()) state->WriteLater(std::move(change));
 }
 
 void Node::SetLook(std::string_view look) const {

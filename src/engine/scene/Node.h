@@ -90,6 +90,11 @@ class Node {
   float Opacity() const;
   void SetOpacity(float opacity) const;
 
+  // Makes `change` once the window draws or something reads the stage or this node, in place of any
+  // change given before that has not been made yet. For one that may come many times between two frames
+  // and that moves nothing else, such as the number of a text whose box is fixed, which counts.
+  void ChangeBeforeShown(std::function<void()> change) const;
+
   // Switches the look of a template that declares `states`, such as "selected". Empty for its plain look.
   void SetLook(std::string_view look) const;
   // The row of the text or image table that the template gave this node, if any.

@@ -132,7 +132,10 @@ bool Stage::InjectText(std::string_view text) {
 
 void Stage::LayOut() const { LayOutBelow(window_->world); }
 
-void Stage::Draw() { window_->grabWindow(); }
+void Stage::Draw() {
+  NodeState::PlaceWaiting();
+  window_->grabWindow();
+}
 
 void Stage::Present() {
   QEvent request(QEvent::UpdateRequest);
@@ -168,9 +171,13 @@ bool StageWindow::HeldBack(double now) const {
   if (!onlyLeftoversWanted || !lastRelease || now - *lastRelease >= Stage::kLeastBetweenLeftoverReleases) {
     return false;
   }
+  return !JustClosedScreen(now);
+}
+
+bool StageWindow::JustClosedScreen(double now) const {
   constexpr int kReleasesForAClosedScreen = 2;
-  return !lastScreenClosed || now - *lastScreenClosed > Stage::kClosedScreenLeftovers ||
-         releasesAfterClosing >= kReleasesForAClosedScreen;
+  return lastScreenClosed && now - *lastScreenClosed <= Stage::kClosedScreenLeftovers &&
+         releasesAfterClosing < kReleasesForAClosedScreen;
 }
 
 void Stage::WantRelease() {
@@ -182,21 +189,27 @@ void Stage::WantRelease() {
       return;
     }
     if (window->HeldBack(now)) return;
+    // The scripts' garbage is collected, and the pages of fonts handed back, for a scene or a screen that
+    // let go of what it made. The few pooled elements that quiet play lets go of leave the script engine
+    // little, which it collects on its own when it needs the room; a full collection goes over the whole
+    // script heap and costs several frames. The hall goes on writing with the fonts, whose pages would only
+    // come back at once.
+    const bool collect = !window->onlyLeftoversWanted || window->JustClosedScreen(now);
     window->releaseWanted = false;
     window->onlyLeftoversWanted = false;
     window->releasing = true;
     // Nodes are deleted at the end of the frame, and this comes after them.
-    Loop::Current().AtFrameEnd([window, life] {
-      Loop::Current().AtFrameEnd([window, life] {
+    Loop::Current().AtFrameEnd([window, life, collect] {
+      Loop::Current().AtFrameEnd([window, life, collect] {
         if (!life.Alive()) return;
         window->releasing = false;
         window->lastRelease = Loop::Current().Time();
         ++window->memoryReleases;
         ++window->releasesAfterClosing;
         window->templates.DropUnused();
-        window->templates.CollectGarbage();
+        if (collect) window->templates.CollectGarbage();
         window->textures.DropIdle();
-        AssetStore::ReleaseFonts();
+        if (collect) AssetStore::ReleaseFonts();
         malloc_trim(0);
       });
     });

@@ -82,7 +82,8 @@ class Stage {
   void ReleaseUnusedMemory();
   // The same for the few elements that a running game lets go of now and then. A busy hall lets some go every
   // few seconds, and a release costs a couple of its frames, so these wait for the next release, or go once
-  // this long has passed since the last.
+  // this long has passed since the last. Unless a screen has just closed, the scripts' garbage is left to the
+  // script engine, and the fonts' pages stay.
   void ReleaseLeftovers();
   static constexpr double kLeastBetweenLeftoverReleases = 60;
   // A screen that closes: what it let go of goes back once the player has left the game alone, and so do the

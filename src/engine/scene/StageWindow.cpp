@@ -77,6 +77,11 @@ bool StageWindow::event(QEvent* event) {
       router.Scroll(ToWorld(wheel.position()), -wheel.angleDelta().y() * kUnitsPerWheelDegree);
       break;
     }
+    case QEvent::UpdateRequest:
+    case QEvent::Expose:
+      // What moved since the last frame reaches Qt before it draws.
+      NodeState::PlaceWaiting();
+      return QQuickWindow::event(event);
     default: return QQuickWindow::event(event);
   }
   event->accept();

@@ -42,6 +42,8 @@ class StageWindow : public QQuickWindow {
   int releasesAfterClosing = 0;
   // Whether a release that has been asked for must wait for the least time between leftover releases.
   bool HeldBack(double now) const;
+  // Whether a screen closed lately, and what it and its pools let go of has yet to go back.
+  bool JustClosedScreen(double now) const;
 
  protected:
   bool event(QEvent* event) override;

@@ -57,9 +57,19 @@ inline bool RefusedBySystem(const std::error_code& code) {
   return std::ranges::any_of(kRefusals, [&code](int refusal) { return code == std::errc(refusal); });
 }
 
+// Logs an exception that reached the main loop. A refusal of the system is no defect of the game; what it
+// cost is told elsewhere.
+inline void LogUncaught(const std::exception& failure) {
+  const auto* refusal = dynamic_cast<const std::system_error*>(&failure);
+  if (refusal && RefusedBySystem(refusal->code())) {
+    Log::Error("系统拒绝了操作：{}", failure.what());
+  } else {
+    Log::Fault("未处理的异常：{}", failure.what());
+  }
+}
+
 // Runs a callback for the main loop: an exception is logged and the game goes on. False if one was raised.
-// A refusal of the system is no defect of the game; what it cost is told elsewhere. The outermost one is one
-// piece of work: what it changes in the saves is kept together.
+// The outermost one is one piece of work: what it changes in the saves is kept together.
 template <class Callback>
 bool Guarded(Callback&& callback) {
   const WorkScope work;
@@ -67,13 +77,24 @@ bool Guarded(Callback&& callback) {
     callback();
     return true;
   } catch (const std::exception& failure) {
-    const auto* refusal = dynamic_cast<const std::system_error*>(&failure);
-    if (refusal && RefusedBySystem(refusal->code())) {
-      Log::Error("系统拒绝了操作：{}", failure.what());
-    } else {
-      Log::Fault("未处理的异常：{}", failure.what());
-    }
+    LogUncaught(failure);
     return false;
+  }
+}
+
+// Calls `each(i)` for i from 0 to `count` - 1, each as Guarded would, and all as one piece of work: one that
+// raises is logged and the rest still run. For the hundreds of calls of a frame, which pay for no scope and
+// no handler of their own.
+template <class Each>
+void GuardedEach(std::size_t count, Each&& each) {
+  const WorkScope work;
+  for (std::size_t i = 0; i < count;) {
+    try {
+      for (; i < count; ++i) each(i);
+    } catch (const std::exception& failure) {
+      LogUncaught(failure);
+      ++i;
+    }
   }
 }
 

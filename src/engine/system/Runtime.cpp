@@ -3,17 +3,12 @@
 #include <stdexcept>
 
 namespace wuguan {
-namespace {
-
-Runtime* current = nullptr;
-
-}  // namespace
 
 Runtime::Runtime(Environment environment)
     : environment_(std::move(environment)), random_(environment_.seed), loop_(environment_.clock) {
-  if (current) throw std::logic_error("a Runtime already exists");
+  if (current_) throw std::logic_error("a Runtime already exists");
   if (!BundleFolder().empty()) assets_.Mount(BundleFolder(), DataFolder() / "Update");
-  current = this;
+  current_ = this;
 }
 
 Runtime::~Runtime() {
@@ -23,13 +18,10 @@ Runtime::~Runtime() {
     state.reset();
     slots_[slot] = nullptr;
   }
-  current = nullptr;
+  current_ = nullptr;
 }
 
-Runtime& Runtime::Current() {
-  if (!current) throw std::logic_error("no Runtime exists");
-  return *current;
-}
+void Runtime::NoRuntime() { throw std::logic_error("no Runtime exists"); }
 
 std::size_t Runtime::NewSlot() {
   static std::atomic<std::size_t> next = 0;

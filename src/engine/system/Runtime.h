@@ -36,7 +36,12 @@ class Runtime {
   Runtime& operator=(const Runtime&) = delete;
   ~Runtime();
 
-  static Runtime& Current();
+  // Asked for thousands of times a frame, so kept inline.
+  static Runtime& Current() {
+    if (!current_) [[unlikely]]
+      NoRuntime();
+    return *current_;
+  }
 
   // This run's one T, made on first use. States are destroyed in the reverse of the order they were finished.
   template <class T>
@@ -79,6 +84,9 @@ class Runtime {
   }
   static std::size_t NewSlot();
   void Keep(std::size_t slot, std::shared_ptr<void> state);
+  [[noreturn]] static void NoRuntime();
+
+  static inline Runtime* current_ = nullptr;
 
   Environment environment_;
   AssetStore assets_;

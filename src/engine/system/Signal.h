@@ -24,19 +24,20 @@ class Signal {
     listeners_.push_back({std::move(owner), std::move(callback)});
   }
 
+  // The whole emission is one piece of work.
   void Emit(Args... args) {
     bool anyEnded = false;
-    const auto call = [&](const Listener& listener) {
+    ++depth_;
+    const std::size_t count = listeners_.size();
+    const std::size_t joined = joining_.size();
+    GuardedEach(count + joined, [&](std::size_t i) {
+      const Listener& listener = i < count ? listeners_[i] : joining_[i - count];
       if (listener.owner.Alive()) {
-        Guarded([&] { listener.callback(args...); });
+        listener.callback(args...);
       } else {
         anyEnded = true;
       }
-    };
-    ++depth_;
-    const std::size_t joined = joining_.size();
-    for (std::size_t i = 0, count = listeners_.size(); i < count; ++i) call(listeners_[i]);
-    for (std::size_t i = 0; i < joined; ++i) call(joining_[i]);
+    });
     if (--depth_ > 0) return;
     if (!joining_.empty()) {
       for (Listener& listener : joining_) listeners_.push_back(std::move(listener));

@@ -11,9 +11,23 @@
 
 namespace wuguan {
 
-std::string Label::GetText() const { return Read(*this, "text").toString().toStdString(); }
+namespace {
+
+// A label's own change that waits for the window comes before a look at it.
+void WriteWaiting(const Label& label) {
+  if (NodeState* state = label.Item() ? NodeState::Existing(label.Item()) : nullptr) state->WriteOwn();
+}
+
+}  // namespace
+
+std::string Label::GetText() const {
+  WriteWaiting(*this);
+  return Read(*this, "text").toString().toStdString();
+}
 
 void Label::SetText(std::string_view text) const {
+  // A text given now replaces one that waits.
+  if (NodeState* state = Item() ? NodeState::Existing(Item()) : nullptr) state->WriteOwn();
   Write(*this, "text", ToQt(text));
   // A last line never holds a lone character: then every line gives up a little room, so that one more
   // character comes down to keep it company.
@@ -49,6 +63,7 @@ bool Label::Overflows() const {
   constexpr qreal kSlackAcross = 2, kSlackDown = 8;
   QQuickItem* item = Item();
   if (!item || GetText().empty()) return false;
+  NodeState::PlaceWaiting();
   item->ensurePolished();
   if (item->property("truncated").toBool() ||
       item->property("contentWidth").toReal() > item->width() + kSlackAcross ||
@@ -115,6 +130,7 @@ std::optional<Label::Ink> Label::SeenInk() const {
 int Label::LastLineLength() const {
   QQuickItem* item = Item();
   if (!item || Rich() || item->property("wrapMode").toInt() == 0) return 0;
+  WriteWaiting(*this);
   item->ensurePolished();
   const qreal width =
       item->width() - item->property("leftPadding").toReal() - item->property("rightPadding").toReal();

@@ -14,6 +14,27 @@ namespace {
 // is painted in groups of fewer spans, all on this thread.
 constexpr int kSpansInOneGo = 80;
 
+// The rows of `rect`, in bands of no more spans than that.
+template <class Visit>
+void ForEachBand(const QRect& rect, Visit visit) {
+  for (int top = rect.top(); top <= rect.bottom(); top += kSpansInOneGo)
+    visit(QRect(rect.left(), top, rect.width(), std::min(kSpansInOneGo, rect.bottom() + 1 - top)));
+}
+
+// Copies the pixels of `picture` from `source` to the window at `onScreen`, which has the same size, inside
+// `clip` when there is one. A copy of a tall rectangle is as many spans as it has rows.
+void Copy(QPainter& painter, const QImage& picture, const QRect& source, const QRect& onScreen,
+          const std::optional<QRegion>& clip) {
+  painter.resetTransform();
+  painter.setClipping(false);
+  const QPoint toSource = source.topLeft() - onScreen.topLeft();
+  for (const QRect& rect : clip ? *clip& onScreen : QRegion(onScreen)) {
+    ForEachBand(rect, [&](const QRect& band) {
+      painter.drawImage(band.topLeft(), picture, band.translated(toSource));
+    });
+  }
+}
+
 // The rows of the clip's rectangles: the spans of a drawing that covers them.
 int Spans(const QRegion& region) {
   int spans = 0;
@@ -152,8 +173,12 @@ const PaintedPieces::Settled* PaintedPieces::SettledAt(std::size_t piece, const 
   painted.fill(Qt::transparent);
   QPainter painter(&painted);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  painter.setTransform(toPixels * QTransform::fromTranslate(-area.x(), -area.y()));
-  DrawWhole(painter, from);
+  ForEachBand(painted.rect(), [&](const QRect& band) {
+    painter.resetTransform();
+    painter.setClipRect(band);
+    painter.setTransform(toPixels * QTransform::fromTranslate(-area.x(), -area.y()));
+    DrawWhole(painter, from);
+  });
   painter.end();
   // The count above was of the pixels; a picture's rows may be padded.
   settledBytes += painted.sizeInBytes() - pixels * kBytesAPixel;
@@ -239,12 +264,8 @@ void PaintedPieces::Paint(QPainter& painter, const QTransform& toScreen, qreal o
       // where the picture is opaque.
       const QRect source = piece.source.isEmpty() ? piece.picture->rect() : piece.source.toRect();
       const QPointF at = toPixels.map(piece.box.topLeft());
-      const QPoint origin(qRound(at.x()), qRound(at.y()));
-      const QRect target(origin, source.size());
-      painter.resetTransform();
-      painter.setClipping(false);
-      for (const QRect& rect : clip ? *clip& target : QRegion(target))
-        painter.drawImage(rect.topLeft(), *piece.picture, rect.translated(source.topLeft() - origin));
+      Copy(painter, *piece.picture, source, QRect(QPoint(qRound(at.x()), qRound(at.y())), source.size()),
+           clip);
       if (clip) clipTo(*clip);
       continue;
     }
@@ -254,20 +275,14 @@ void PaintedPieces::Paint(QPainter& painter, const QTransform& toScreen, qreal o
         mapped.width() < SourceSize(piece).width() && mapped.height() < SourceSize(piece).height()) {
       const QRect onScreen(QPoint(qRound(mapped.x()), qRound(mapped.y())), mapped.size().toSize());
       const QImage* picture = ShrunkTo(static_cast<std::size_t>(&piece - pieces_.data()), onScreen.size());
-      painter.resetTransform();
-      painter.setClipping(false);
-      for (const QRect& rect : clip ? *clip& onScreen : QRegion(onScreen))
-        painter.drawImage(rect.topLeft(), *picture, rect.translated(-onScreen.topLeft()));
+      Copy(painter, *picture, picture->rect(), onScreen, clip);
       if (clip) clipTo(*clip);
       continue;
     }
     if (toPixels.type() <= QTransform::TxRotate) {
       if (const Settled* settled = SettledAt(static_cast<std::size_t>(&piece - pieces_.data()), toPixels)) {
-        const QRect onScreen(settled->at, settled->painted->size());
-        painter.resetTransform();
-        painter.setClipping(false);
-        for (const QRect& rect : clip ? *clip& onScreen : QRegion(onScreen))
-          painter.drawImage(rect.topLeft(), *settled->painted, rect.translated(-onScreen.topLeft()));
+        Copy(painter, *settled->painted, settled->painted->rect(),
+             QRect(settled->at, settled->painted->size()), clip);
         if (clip) clipTo(*clip);
         continue;
       }
@@ -287,12 +302,11 @@ void PaintedPieces::Paint(QPainter& painter, const QTransform& toScreen, qreal o
       spans = 0;
     };
     for (const QRect& rect : shown) {
-      for (int top = rect.top(); top <= rect.bottom(); top += kSpansInOneGo) {
-        const QRect part(rect.left(), top, rect.width(), std::min(kSpansInOneGo, rect.bottom() + 1 - top));
-        if (spans + part.height() > kSpansInOneGo) paintGroup();
-        group += part;
-        spans += part.height();
-      }
+      ForEachBand(rect, [&](const QRect& band) {
+        if (spans + band.height() > kSpansInOneGo) paintGroup();
+        group += band;
+        spans += band.height();
+      });
     }
     if (spans > 0) paintGroup();
     if (clip) {

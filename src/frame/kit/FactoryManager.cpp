@@ -1,5 +1,6 @@
 #include "frame/kit/FactoryManager.h"
 
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <ranges>
@@ -15,7 +16,7 @@ namespace {
 
 // An element that nobody has taken for this long is destroyed, unless its pool was filled in advance to
 // hold it. The screens that a player goes back to find theirs still waiting.
-constexpr double kIdleLife = FactoryManager::kLongestIdleLife;
+constexpr double kIdleLife = FactoryManager::kUsualIdleLife;
 constexpr int kStepsBetweenTrims = static_cast<int>(FactoryManager::kTrimPeriod / Loop::kFixedStep + 0.5);
 
 struct Idle {
@@ -33,6 +34,8 @@ struct Pools {
   std::map<std::string, std::deque<Idle>> idle;
   // How many of each stay however long they wait: what was filled in advance.
   std::map<std::string, int> kept;
+  // How long the idle elements of the templates that wait longer than kIdleLife wait.
+  std::map<std::string, double, std::less<>> life;
   Scope trimming;
   bool listening = false;
   int stepsToTrim = 0;
@@ -55,7 +58,9 @@ void Pools::Trim() {
   bool destroyed = false;
   for (auto& [key, elements] : idle) {
     const int keep = kept[key];
-    while (std::ssize(elements) > keep && now - elements.front().since >= kIdleLife) {
+    const auto longer = life.find(key);
+    const double wait = longer == life.end() ? kIdleLife : longer->second;
+    while (std::ssize(elements) > keep && now - elements.front().since >= wait) {
       if (elements.front().element) elements.front().element.Destroy();
       elements.pop_front();
       destroyed = true;
@@ -129,6 +134,10 @@ void FactoryManager::Recycle2Cache() {
   for (auto& [key, idle] : ThePools().idle) {
     for (const Idle& waiting : std::exchange(idle, {})) waiting.element.Destroy();
   }
+}
+
+void FactoryManager::KeepIdleFor(std::string_view name, double seconds) {
+  if (seconds > kIdleLife) ThePools().life.insert_or_assign(LowerCase(name), seconds);
 }
 
 Node FactoryManager::Take(std::string_view name, Vec2 position, Node parent) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,7 @@ class FactoryManager {
   // The same for the template named after T, with a T bound to it.
   template <class T>
   static T& GetTemplateScriptSync(Node parent, Vec2 position = {}) {
+    if constexpr (requires { T::kIdleLife; }) KeepIdleFor(TypeName<T>(), T::kIdleLife);
     const Node element = Take(TypeName<T>(), position, std::move(parent));
     T& script = element.Bind<T>();
     element.SetActive(true);
@@ -57,10 +59,18 @@ class FactoryManager {
   static void Recycle2Cache();
   // An element let go of and not taken again is destroyed once it has waited this many seconds, at the next
   // trim, unless its pool was filled in advance to hold it. The pools are trimmed once a period.
-  static constexpr double kLongestIdleLife = 4;
+  static constexpr double kUsualIdleLife = 4;
   static constexpr double kTrimPeriod = 1;
+  // Small elements that the hall takes and lets go of again every few seconds, such as money piles and the
+  // texts that rise from them, may wait longer: a player who taps every few seconds would otherwise have
+  // them made anew each time. A type asks for it with `static constexpr double kIdleLife`.
+  static constexpr double kFrequentIdleLife = 12;
+  // The longest that any idle element waits.
+  static constexpr double kLongestIdleLife = std::max(kUsualIdleLife, kFrequentIdleLife);
 
  private:
+  // Sets how long the idle elements of a template wait, when longer than kUsualIdleLife.
+  static void KeepIdleFor(std::string_view name, double seconds);
   // An element in place under its parent, but not yet active.
   static Node Take(std::string_view name, Vec2 position, Node parent);
 };

@@ -49,7 +49,7 @@ class UIPanel : public Component {
   // than making it again. A kept panel that stays closed as long as an idle pooled element lives is
   // destroyed. Such a screen makes on every open all that may have changed since the last.
   bool DestroyedOnClose = true;
-  static constexpr double kKeptLife = FactoryManager::kLongestIdleLife;
+  static constexpr double kKeptLife = FactoryManager::kUsualIdleLife;
 
  protected:
   // Once for each panel object, in this order.

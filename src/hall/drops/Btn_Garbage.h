@@ -8,6 +8,7 @@ namespace wuguan {
 class Btn_Garbage : public UIElement {
  public:
   using UIElement::UIElement;
+  static constexpr double kIdleLife = FactoryManager::kFrequentIdleLife;
 
   // `landed` runs when it has appeared and can be tapped.
   void Init(std::function<void()> landed) const;

@@ -9,6 +9,7 @@ namespace wuguan {
 class Btn_Money : public UIElement {
  public:
   using UIElement::UIElement;
+  static constexpr double kIdleLife = FactoryManager::kFrequentIdleLife;
 
   // `landed` runs when it has come to rest and can be tapped.
   void Init(Encoded value, MoneyType type, std::function<void()> landed);

@@ -8,6 +8,7 @@ namespace wuguan {
 class Effect_Build : public UIElement {
  public:
   using UIElement::UIElement;
+  static constexpr double kIdleLife = FactoryManager::kFrequentIdleLife;
 
   // A puff on the hall's top layer that covers the node.
   static void Over(const Node& covered);

@@ -35,7 +35,9 @@ class GuestAction : public IAction {
 class Be_EnterDoor : public GuestAction {
  public:
   Be_EnterDoor(NormalGuest& guest, const TaskSettings& settings)
-      : GuestAction(guest), distance_(settings.Number("Distance", 20)) {}
+      : GuestAction(guest),
+        distance_(settings.Number("Distance", 20)),
+        inLineHead_(guest.Behaviour.SlotOf(NormalGuest::kInLineHead)) {}
 
  private:
   static constexpr float kLeastGap = 50;
@@ -52,7 +54,7 @@ class Be_EnterDoor : public GuestAction {
   TaskStatus Update() override {
     if (!ahead_) {
       agent_.CanMove = true;
-      guest_.Behaviour.SetVariable(NormalGuest::kInLineHead, true);
+      guest_.Behaviour.SetVariable(inLineHead_, true);
     } else if (ahead_->HasSXC || !guest_.Queue.InLine(*ahead_)) {
       ahead_ = nullptr;
     } else {
@@ -64,6 +66,7 @@ class Be_EnterDoor : public GuestAction {
   void OnEnd() override { ahead_ = nullptr; }
 
   float distance_;
+  BehaviourTree::Slot inLineHead_;
   const NormalGuest* ahead_ = nullptr;
 };
 
@@ -200,8 +203,8 @@ class Be_GoHomeReally : public GuestAction {
 TaskPointer MakeGuestTask(NormalGuest& guest, const TaskSettings& settings) {
   const std::string& type = settings.type;
   const auto variable = [&](std::string_view name, TaskStatus otherwise) {
-    return std::make_unique<ICondition>(settings, [&guest, name, otherwise] {
-      return guest.Behaviour.Variable(name) ? TaskStatus::Success : otherwise;
+    return std::make_unique<ICondition>(settings, [&guest, slot = guest.Behaviour.SlotOf(name), otherwise] {
+      return guest.Behaviour.Variable(slot) ? TaskStatus::Success : otherwise;
     });
   };
 

@@ -134,8 +134,10 @@ void NormalGuest::FixedUpdate() {
     time_ += Loop::kFixedStep;
     if (time_ >= timer_) DoAfterExecrise(true);
   }
-  if (const auto clip = Exerising ? Anim_Attack : MoveAnim(); std::exchange(clip_, clip) != clip)
-    PlayAnim(clip);
+  // The clips are the walker's own constants, told apart by where they lie: a clip that is playing already
+  // would only be kept playing.
+  const std::string_view clip = Exerising ? Anim_Attack : MoveAnim();
+  if (std::exchange(clip_, clip).data() != clip.data()) PlayAnim(clip);
   if (!Behaviour.Running()) Behaviour.Restart();
   Rotate();
 }
@@ -209,8 +211,8 @@ void NormalGuest::RollForTrainee() const {
 
 void NormalGuest::ConsumptionSheshi() {
   ConsumptionSheshis.clear();
-  for (const int position : kPaidFacilities) {
-    const PropertySheShi* facility = ExcelSystem::GetValidSheshi(PropertySheShi::kWuGuan, position);
+  for (const PropertySheShi* facility :
+       ExcelSystem::GetValidSheshis(PropertySheShi::kWuGuan, kPaidFacilities)) {
     if (facility && Passes(facility->GetXiaoPercent())) ConsumptionSheshis.push_back(facility);
   }
 }

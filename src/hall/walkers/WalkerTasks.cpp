@@ -132,7 +132,9 @@ class Be_GoSpecialPoint : public BehaviourTask {
 TaskPointer MakeWalkerTask(IPeople& walker, const TaskSettings& settings) {
   const std::string& type = settings.type;
   const auto variable = [&walker](std::string_view name) {
-    return std::make_unique<PlainTask>([&walker, name] { return StatusOf(walker.Behaviour.Variable(name)); });
+    return std::make_unique<PlainTask>([&walker, slot = walker.Behaviour.SlotOf(name)] {
+      return StatusOf(walker.Behaviour.Variable(slot));
+    });
   };
 
   if (type == "Be_MyWander" || type == "Be_MyWanderMC")

@@ -101,11 +101,24 @@ const fs::path& DataFolder() { return Runtime::Current().DataFolder(); }
 fs::path SaveFolder() { return DataFolder() / KXSaveGame::kFolder; }
 fs::path JournalFile() { return SaveFolder().concat(kJournalSuffix); }
 
-fs::path Resolve(std::string_view identifier, KXSaveGamePath base) {
+// The files of the identifiers that a run has named, each found once: the records are loaded and saved again
+// and again. Kept for the run, so that what is handed out stays put; paths given whole are not kept.
+struct ResolvedFiles {
+  static constexpr std::size_t kMostKept = 256;
+  std::map<std::string, fs::path, std::less<>> ByIdentifier[2];
+};
+
+// `unkept` holds the file of an identifier that is not kept.
+const fs::path& Resolve(std::string_view identifier, KXSaveGamePath base, fs::path& unkept) {
   if (identifier.empty()) throw std::invalid_argument("identifier");
-  if (KXSaveGame::IsFilePath(identifier)) return identifier;
+  const bool inBundle = base == KXSaveGamePath::DataPath;
+  auto& kept = Runtime::State<ResolvedFiles>().ByIdentifier[inBundle ? 1 : 0];
+  if (const auto found = kept.find(identifier); found != kept.end()) return found->second;
+  if (KXSaveGame::IsFilePath(identifier)) return unkept = identifier;
   const Runtime& runtime = Runtime::Current();
-  return (base == KXSaveGamePath::DataPath ? runtime.BundleFolder() : runtime.DataFolder()) / identifier;
+  fs::path file = (inBundle ? runtime.BundleFolder() : runtime.DataFolder()) / identifier;
+  if (kept.size() >= ResolvedFiles::kMostKept) return unkept = std::move(file);
+  return kept.emplace(identifier, std::move(file)).first->second;
 }
 
 // The same file name in the folder next door, so that the save folder holds nothing but records.
@@ -690,7 +703,8 @@ void Recover(StoreState& state) {
 
 bool KXSaveGame::LoadJson(std::string_view identifier, const std::function<void(std::string_view)>& read,
                           KXSaveGamePath base) {
-  const fs::path file = Resolve(identifier, base);
+  fs::path unkept;
+  const fs::path& file = Resolve(identifier, base, unkept);
   Open();
   const auto bytes = Current(file);
   if (bytes && TryRead(file, *bytes, read)) return true;
@@ -710,7 +724,8 @@ bool KXSaveGame::LoadJson(std::string_view identifier, const std::function<void(
 }
 
 void KXSaveGame::SaveJson(std::string_view identifier, const std::string& json, KXSaveGamePath base) {
-  const fs::path file = Resolve(identifier, base);
+  fs::path unkept;
+  const fs::path& file = Resolve(identifier, base, unkept);
   Open();
   auto& known = Runtime::State<KnownFiles>().ByFile;
   const auto last = known.find(file);

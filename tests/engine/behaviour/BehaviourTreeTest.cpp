@@ -38,9 +38,12 @@ TEST(BehaviourTree, InterruptsAnEndlessTaskAndRestartsOnlyAfterTheTick) {
       return TaskStatus::Running;
     });
   };
-  EXPECT_THROW(tree.Load(R"({"type": "Unheard"})", factory), std::invalid_argument);
-  EXPECT_THROW(tree.Load(R"({"type": "Interrupt", "children": [{"type": "Done"}]})", factory),
-               std::invalid_argument);
+  // A graph is read once in a run: a faulty one is refused on every load.
+  for (int load = 0; load < 2; ++load) {
+    EXPECT_THROW(tree.Load(R"({"type": "Unheard"})", factory), std::invalid_argument);
+    EXPECT_THROW(tree.Load(R"({"type": "Interrupt", "children": [{"type": "Done"}]})", factory),
+                 std::invalid_argument);
+  }
   tree.Load(R"({"type": "Sequence", "children": [
                  {"type": "Interrupt", "children": [{"type": "Done"}, {"type": "Endless"}]}, {"type": "Again"}]})",
             factory);
@@ -53,6 +56,53 @@ TEST(BehaviourTree, InterruptsAnEndlessTaskAndRestartsOnlyAfterTheTick) {
   EXPECT_EQ(trace, "start end again start ");
   node.SetActive(false);
   EXPECT_EQ(trace, "start end again start end ");
+}
+
+// Trees that load one graph share its reading but neither tasks nor variables, whether a task keeps a
+// variable's name or its slot.
+TEST(BehaviourTree, TreesOfOneGraphKeepTheirOwnTasksAndVariables) {
+  Playtest play;
+  constexpr std::string_view kGraph = R"({"type": "Sequence", "children": [
+      {"type": "Await", "variable": "go"}, {"type": "Count"}, {"type": "SetBool", "variable": "done"}]})";
+  struct Walker {
+    Node node = Stage::Current().Instantiate("PathPoint", Stage::Current().Root());
+    BehaviourTree& tree = node.Bind<BehaviourTree>();
+    int counted = 0;
+  };
+  Walker first, second;
+  for (Walker* walker : {&first, &second}) {
+    walker->tree.Load(kGraph, [walker](const TaskSettings& task) -> TaskPointer {
+      BehaviourTree& tree = walker->tree;
+      if (task.type == "Count")
+        return std::make_unique<PlainTask>([walker] {
+          ++walker->counted;
+          return TaskStatus::Success;
+        });
+      if (task.type != "Await") return nullptr;
+      return std::make_unique<PlainTask>([&tree, slot = tree.SlotOf(task.Text("variable"))] {
+        return tree.Variable(slot) ? TaskStatus::Success : TaskStatus::Running;
+      });
+    });
+    walker->node.SetActive(true);
+  }
+
+  EXPECT_FALSE(first.tree.Variable("go"));
+  first.tree.SetVariable("go", true);
+  play.Wait(0.1);
+  EXPECT_EQ(first.counted, 1);
+  EXPECT_EQ(second.counted, 0);
+  EXPECT_TRUE(first.tree.Variable("done"));
+  EXPECT_FALSE(second.tree.Variable("done"));
+  EXPECT_TRUE(second.tree.Running());
+
+  // Setting a variable false by name reaches the task that keeps its slot; one never named stays unknown.
+  second.tree.SetVariable("go", false);
+  second.tree.SetVariable("never", false);
+  EXPECT_FALSE(second.tree.Variable("never"));
+  second.tree.SetVariable(second.tree.SlotOf("go"), true);
+  play.Wait(0.1);
+  EXPECT_EQ(second.counted, 1);
+  EXPECT_TRUE(second.tree.Variable("done"));
 }
 
 }  // namespace

@@ -48,5 +48,39 @@ TEST(DepthSort, TheLowerTheBottomTheFurtherInFrontAndLevelOnesKeepTheirOrder) {
   }
 }
 
+// Walkers go on moving between two frames, and others come and go, while the order is checked every step.
+TEST(DepthSort, WalkersThatMoveWithoutBeingDrawnStayInOrderAsOthersComeAndGo) {
+  TestStage test;
+  QQuickItem parent(test.stage.Root().Item());
+  std::vector<Node> walkers;
+  const auto add = [&] {
+    auto* child = new QQuickItem(&parent);
+    child->setParentItem(&parent);
+    child->setHeight(4);
+    walkers.push_back(NodeOf(child));
+  };
+  for (int i = 0; i < 6; ++i) add();
+  unsigned seed = 7;
+  const auto next = [&seed] { return (seed = seed * 1103515245 + 12345) >> 16; };
+  for (int step = 1; step <= 300; ++step) {
+    for (const Node& walker : walkers) walker.SetY(static_cast<float>(next() % 100));
+    if (step % 40 == 0) add();
+    if (step % 70 == 0) {
+      delete walkers.front().Item();
+      walkers.erase(walkers.begin());
+    }
+    SortByDepth(NodeOf(&parent));
+    // Those further up stand further back.
+    const std::vector<Node> stacked = NodeOf(&parent).Children();
+    ASSERT_EQ(stacked.size(), walkers.size());
+    for (std::size_t i = 1; i < stacked.size(); ++i) {
+      ASSERT_GE(stacked[i - 1].Position().y, stacked[i].Position().y) << "step " << step;
+    }
+  }
+  // Drawing puts them where they were last put.
+  test.stage.Present();
+  for (const Node& walker : walkers) EXPECT_EQ(walker.Item()->y(), -walker.Position().y - 2);
+}
+
 }  // namespace
 }  // namespace wuguan

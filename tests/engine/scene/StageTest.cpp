@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/scene/NodeState.h"
 #include "engine/scene/SceneLoad.h"
 #include "engine/scene/StageWindow.h"
 #include "engine/ui/ConsoleOverlay.h"
@@ -64,6 +65,47 @@ TEST(Stage, PositionsRunUpwardsFromPivotsAtAnyWindowSize) {
   EXPECT_THAT(child.Position(), IsAt(80, 240));
   child.SetAsFirstSibling();
   EXPECT_EQ(parent.SiblingIndex(), 1);
+}
+
+TEST(Stage, AMoveReachesQtOnceWhateverLooksAtItAndEveryoneSeesTheLatestPlace) {
+  TestStage test;
+  const Node card = test.Add("TestAnchored");
+  const Node mover = card.Find("Mover"), follower = card.Find("Follower"), still = card.Find("Still");
+  test.stage.Present();
+  int moves = 0;
+  QObject::connect(mover.Item(), &QQuickItem::xChanged, [&moves] { ++moves; });
+  for (int step = 1; step <= 10; ++step) mover.SetPosition({step * 5.f, step * 2.f});
+  // A look at an item that nothing of the mover's holds on to waits no more than the moves do.
+  EXPECT_THAT(still.Position(), IsAt(-95, 65));
+  EXPECT_EQ(moves, 0);
+  EXPECT_THAT(mover.Position(), IsAt(50, 20));
+  // The follower's left and top edges are the mover's right and top ones, and its pivot is its centre.
+  EXPECT_THAT(follower.Position(), IsAt(65, 25));
+  EXPECT_EQ(moves, 1);
+
+  // Mapping, hit tests and drawing see where it went.
+  mover.SetPosition({-100, 0});
+  EXPECT_THAT(mover.WorldPosition(), IsAt(-100, 0));
+  mover.SetPosition({-80, 0});
+  test.stage.HitTest({});
+  EXPECT_THAT(mover.WorldPosition(), IsAt(-80, 0));
+  mover.SetPosition({-60, 0});
+  test.stage.Present();
+  EXPECT_EQ(mover.Item()->x(), 150 - 60 - 10);
+  EXPECT_EQ(moves, 4);
+
+  // A new pivot keeps the node where it was last put: its top left corner is 10 from its centre.
+  mover.SetPosition({30, 30});
+  mover.SetPivot(Pivot::TopLeft);
+  EXPECT_THAT(mover.Position(), IsAt(20, 40));
+
+  // A hall that is never drawn keeps a moving node on its lists once, however often it is looked at.
+  const std::size_t listed = NodeState::Listed();
+  for (int step = 0; step < 1000; ++step) {
+    mover.SetPosition({step % 50 * 1.f, 0});
+    mover.WorldPosition();
+  }
+  EXPECT_LE(NodeState::Listed(), listed + 1);
 }
 
 TEST(Stage, MemoryIsGivenBackOnceThePlayerHasLeftTheGameAlone) {

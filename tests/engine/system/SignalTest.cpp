@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "engine/system/Signal.h"
@@ -54,6 +55,43 @@ TEST(Signal, ListenersThatEndedAreLetGoWithoutAnEmission) {
   signal.Emit();
   EXPECT_EQ(heard, 1);
   EXPECT_EQ(held.use_count(), 2);
+}
+
+int piecesOfWork = 0;
+
+// A listener that raises is logged and the others still hear it, those that joined during the emission too,
+// and the emission is one piece of work however many listeners raise.
+TEST(Signal, ListenersThatRaiseAreLoggedAndTheEmissionIsOnePieceOfWork) {
+  Signal<int> signal;
+  std::string heard;
+  Scope alive;
+  const auto raise = [](int) { throw std::runtime_error("listener"); };
+  signal.Listen(alive.Life(), raise);
+  signal.Listen(alive.Life(), [&](int round) {
+    heard += 'a' + std::to_string(round);
+    if (round == 1) signal.Listen(alive.Life(), raise);
+  });
+  signal.Listen(alive.Life(), raise);
+  signal.Listen(alive.Life(), [&](int round) {
+    heard += 'b' + std::to_string(round);
+    if (round == 1) signal.Listen(alive.Life(), [&](int late) { heard += 'c' + std::to_string(late); });
+  });
+
+  std::vector<Log::Line> lines;
+  const Log::Sink sink = Log::SetSink([&](const Log::Line& line) { lines.push_back(line); });
+  const WorkScope::Closer closer = WorkScope::SetCloser([] { ++piecesOfWork; });
+  piecesOfWork = 0;
+  signal.Emit(1);
+  const int afterFirst = piecesOfWork;
+  signal.Emit(2);
+  WorkScope::SetCloser(closer);
+  Log::SetSink(sink);
+
+  EXPECT_EQ(heard, "a1b1a2b2c2");
+  EXPECT_EQ(afterFirst, 1);
+  EXPECT_EQ(piecesOfWork, 2);
+  ASSERT_EQ(lines.size(), 5u);
+  for (const Log::Line& line : lines) EXPECT_EQ(line.level, Log::Level::Fault);
 }
 
 }  // namespace

@@ -162,5 +162,61 @@ TEST(PaintedPieces, APictureThatStaysShowsAsItDidWhenDrawn) {
     EXPECT_EQ(paint(node, at), drawnAt(at)) << at.x() << "," << at.y();
 }
 
+// Pictures taller than the bands that are painted at a time, each in each way that it can be shown: at its
+// own size, shrunk, turned on its first frame and turned once it stays. Each band must meet the next, and
+// every row must show as one drawing of the whole shows it.
+TEST(PaintedPieces, ATallPictureShowsWholeInEveryWay) {
+  const auto picture = Oval({100, 300}, {6.5, 4, 86, 290}, 3, QColor(60, 160, 90));
+  const QRectF box(0, 0, 100, 300);
+  const struct {
+    const char* what;
+    QTransform toItem;
+    int frames;
+    int tolerance;
+  } cases[] = {
+      {"at its own size", QTransform::fromTranslate(20, 10), 1, 0},
+      {"shrunk", QTransform::fromTranslate(20, 10).scale(0.6, 0.9), 1, 0},
+      {"turned", QTransform::fromTranslate(80, 15).rotate(12), 1, 0},
+      {"turned and staying", QTransform::fromTranslate(80, 15).rotate(12), 3, 1},
+  };
+  const QRegion clip = QRegion(0, 0, 260, 150) + QRegion(30, 150, 200, 200);
+  QQuickWindow stage;
+  for (const auto& [what, toItem, frames, tolerance] : cases) {
+    PaintedPieces node(stage);
+    node.Update({{picture, toItem, box, {}, 1}}, {0, 0, 260, 340});
+    QImage shown(260, 340, QImage::Format_RGB32);
+    for (int frame = 0; frame < frames; ++frame) {
+      shown.fill(QColor(30, 120, 200));
+      QPainter painter(&shown);
+      node.Paint(painter, {}, 1, clip);
+    }
+    QImage expected(shown.size(), QImage::Format_RGB32);
+    expected.fill(QColor(30, 120, 200));
+    {
+      QPainter painter(&expected);
+      painter.setClipRegion(clip);
+      painter.setRenderHint(QPainter::SmoothPixmapTransform);
+      if (toItem.type() == QTransform::TxScale) {
+        // A shrunk picture is made once, smoothed as a whole.
+        const QRect onScreen = toItem.mapRect(box).toRect();
+        painter.drawImage(onScreen.topLeft(),
+                          picture->scaled(onScreen.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+      } else {
+        painter.setTransform(toItem);
+        painter.drawImage(box, *picture);
+      }
+    }
+    int worst = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+      for (int x = 0; x < shown.width(); ++x) {
+        const QRgb a = shown.pixel(x, y), b = expected.pixel(x, y);
+        worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                          std::abs(qBlue(a) - qBlue(b))});
+      }
+    }
+    EXPECT_LE(worst, tolerance) << what;
+  }
+}
+
 }  // namespace
 }  // namespace wuguan

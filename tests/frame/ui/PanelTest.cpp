@@ -31,6 +31,14 @@ struct TestCard : UIElement {
   std::string word;
 };
 
+namespace often {
+// The same template, as an element that the game takes and lets go of every few seconds.
+struct TestCard : UIElement {
+  using UIElement::UIElement;
+  static constexpr double kIdleLife = FactoryManager::kFrequentIdleLife;
+};
+}  // namespace often
+
 struct TestPopup : Panel<std::string*> {
   using Panel::Panel;
 
@@ -149,6 +157,27 @@ TEST(Panels, APoolLetsGoOfElementsLongIdleButKeepsWhatWasFilledInAdvance) {
   EXPECT_EQ(std::ranges::count_if(taken, [](const Node& element) { return bool(element); }), 1);
   const Node kept = FactoryManager::GetTemplateSync("TestEntry", {}, layer);
   EXPECT_TRUE(std::ranges::find(taken, kept) != taken.end());
+}
+
+TEST(Panels, AnElementTakenOftenWaitsItsOwnLongerIdleLifeAndThenGoes) {
+  TestStage test;
+  const Node layer = PanelDock::Root().PopUITrans;
+  const auto takeAndReturn = [&] {
+    const Node element = FactoryManager::GetTemplateScriptSync<often::TestCard>(layer).Self();
+    FactoryManager::Recycle(element);
+    return element;
+  };
+  const Node first = takeAndReturn();
+  const Node plain = FactoryManager::GetTemplateSync("TestEntry", {}, layer);
+  FactoryManager::Recycle(plain);
+
+  // Past the idle life of other elements, but within its own: the same element again.
+  test.Run(FactoryManager::kUsualIdleLife + 2 * FactoryManager::kTrimPeriod);
+  EXPECT_FALSE(plain);
+  EXPECT_EQ(takeAndReturn(), first);
+
+  test.Run(FactoryManager::kFrequentIdleLife + 2 * FactoryManager::kTrimPeriod);
+  EXPECT_FALSE(first);
 }
 
 TEST(Panels, ARecycledListFillsEveryRowThatAFlingBringsIntoView) {

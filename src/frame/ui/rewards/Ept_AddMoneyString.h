@@ -8,6 +8,7 @@ namespace wuguan {
 class Ept_AddMoneyString : public UIElement {
  public:
   using UIElement::UIElement;
+  static constexpr double kIdleLife = FactoryManager::kFrequentIdleLife;
 
   void Init(int value) const;
   void Recycle() const { FactoryManager::Recycle(Self()); }

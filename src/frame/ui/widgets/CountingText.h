@@ -9,10 +9,11 @@ class CountingText : public Component {
  public:
   using Component::Component;
 
+  // The label is laid out for the number that shows when the window draws, or when something reads it.
   void Show(int value) {
     shown_ = value;
     written_ = true;
-    MyText(Self()).Format(value);
+    Self().ChangeBeforeShown([text = MyText(Self()), value] { text.Format(value); });
   }
 
   // From the number on show.
