@@ -270,6 +270,20 @@ TEST_F(KXSaveGameTest, AWrongKeyStopsEverythingAndTouchesNothing) {
 
 // A record named from the data folder is the file of the run that names it, in whichever folder each run
 // has; a whole path is that file.
+// A save of the record that was last written is skipped only while the store still holds it.
+TEST_F(KXSaveGameTest, ARecordSavedAsBeforeIsWrittenAgainOnceItsFileIsGone) {
+  const std::string json = R"({"MusicBgm":false,"MusicEffect":true})";
+  settings.SaveSetting({.MusicBgm = false});
+  KXSaveGame::DeleteAllFiles();
+  settings.SaveSetting({.MusicBgm = false});
+  EXPECT_EQ(KXSaveGame::PeekJson("Setting"), json);
+  KXSaveGame::SaveJson("SaveData/Setting", R"({"MusicBgm":true,"MusicEffect":true})");
+  settings.SaveSetting({.MusicBgm = false});
+  EXPECT_EQ(KXSaveGame::PeekJson("Setting"), json);
+  run.Restart();
+  EXPECT_FALSE(settings.LoadSetting().MusicBgm);
+}
+
 TEST(KXSaveGameFiles, EachRunFindsNamedRecordsInItsOwnDataFolder) {
   for (const std::string_view json : {R"({"Run":1})", R"({"Run":2})"}) {
     TestRun run;

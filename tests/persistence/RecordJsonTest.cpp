@@ -67,6 +67,37 @@ TEST(RecordJson, RefusesWhatIsNotTheRecord) {
   }
 }
 
+struct Measured {
+  WUGUAN_FIELD(double, Length);
+  WUGUAN_FIELD(std::vector<Inner>, Parts);
+};
+
+// Two values compare alike exactly when they are written alike.
+TEST(RecordJson, ValuesCompareAlikeWhenWrittenAlike) {
+  const auto changed = [](auto change) {
+    Sample sample;
+    change(sample);
+    return sample;
+  };
+  const Sample cases[] = {
+      changed([](Sample&) {}),
+      changed([](Sample& s) { s.Nested.Number = 1; }),
+      changed([](Sample& s) { s.Maybe = std::vector<int>(); }),
+      changed([](Sample& s) { s.Places.back() = ""; }),
+      changed([](Sample& s) { s.List = {0}; }),
+      changed([](Sample& s) { s.Kind = Shade::Light; }),
+  };
+  for (const Sample& a : cases) {
+    for (const Sample& b : cases)
+      EXPECT_EQ(WrittenAlike(a, b), ToJson(a) == ToJson(b)) << ToJson(a) << ToJson(b);
+  }
+  const Measured measured[] = {{0.0, {}}, {-0.0, {}}, {0.0, {{1}}}, {0.0, {{2}}}};
+  for (const Measured& a : measured) {
+    for (const Measured& b : measured)
+      EXPECT_EQ(WrittenAlike(a, b), ToJson(a) == ToJson(b)) << ToJson(a) << ToJson(b);
+  }
+}
+
 TEST(RecordJson, AMapKeepsItsOrder) {
   const std::string json = R"({"b":"1","a":"2"})";
   EXPECT_EQ(ToJson(FromJson<TextMap>(json)), json);

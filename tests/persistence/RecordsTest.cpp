@@ -141,6 +141,22 @@ TEST_F(RecordsTest, AWeeklyTaskIsClaimedStepByStep) {
   EXPECT_EQ(saves.LoadTask().WeeklyTasks[0].Data.TaskState, TaskState::Got);
 }
 
+TEST_F(RecordsTest, AnEventCountsOnlyWhereATaskOfItsKindIsOpen) {
+  KXSaveGame::SaveJson("SaveData/Task", R"({"WuGuanTaskStage":1})");
+  EXPECT_TRUE(saves.SaveTaskCounts(TaskType::NormalGuestTongQian, -1, false))
+      << "the stage's tasks are still to be made";
+  TaskSave save = saves.LoadTask();
+  saves.SaveTaskMakeWeeklyTasks(save);
+  saves.SaveTask(save);
+  const TaskData& stage = save.WuGuanTask->front().Data;
+  const TaskData& weekly = save.WeeklyTasks.front().Data;
+  const auto before = KXSaveGame::PeekJson("Task");
+  EXPECT_TRUE(saves.SaveTaskCounts(stage.TaskType, stage.TastDetailType, false));
+  EXPECT_TRUE(saves.SaveTaskCounts(weekly.TaskType, weekly.TastDetailType, true));
+  EXPECT_FALSE(saves.SaveTaskCounts(weekly.TaskType, -1, true));
+  EXPECT_EQ(KXSaveGame::PeekJson("Task"), before);
+}
+
 TEST_F(RecordsTest, TaskKindsMapToEvents) {
   EXPECT_EQ(Task::GetTaskType(1).Type, TaskType::NormalGuestTongQian);
   EXPECT_EQ(Task::GetTaskType(5).Type, TaskType::BuySheShi);

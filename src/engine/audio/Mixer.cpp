@@ -75,10 +75,16 @@ void Mixer::SetMuted(Source source, bool muted) {
 }
 
 std::string_view Mixer::Begin(std::string_view clip) {
-  const auto bytes = Runtime::Current().Assets().Read(fmt::format("audio/{}.ogg", clip));
-  if (!bytes) Log::Fault("缺少声音{}", clip);
+  std::string_view bytes;
+  if (const auto known = clips_.find(clip); known != clips_.end()) {
+    bytes = known->second;
+  } else if (const auto read = Runtime::Current().Assets().Read(fmt::format("audio/{}.ogg", clip))) {
+    bytes = clips_.emplace(std::string(clip), *read).first->second;
+  } else {
+    Log::Fault("缺少声音{}", clip);
+  }
   started.Emit(clip);
-  return bytes.value_or("");
+  return bytes;
 }
 
 void Mixer::ApplyVolumes() const {

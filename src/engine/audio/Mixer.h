@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -37,6 +38,8 @@ class Mixer {
   void ApplyVolumes() const;
 
   std::unique_ptr<Device> device_;
+  // The bytes of every clip begun so far, which the run's store keeps valid.
+  std::map<std::string, std::string_view, std::less<>> clips_;
   bool musicMuted_ = false;
   bool effectsMuted_ = false;
 };

@@ -167,7 +167,12 @@ void BehaviourTree::Update() {
   if (!running_ || !root_) return;
   bool ended = false;
   ticking_ = true;
-  Guarded([&] { ended = root_->Tick() != TaskStatus::Running; });
+  // A tick runs inside the frame's piece of work, so it needs a handler but no scope of its own.
+  try {
+    ended = root_->Tick() != TaskStatus::Running;
+  } catch (const std::exception& failure) {
+    LogUncaught(failure);
+  }
   ticking_ = false;
   if (ended) {
     running_ = false;

@@ -39,13 +39,24 @@ std::vector<ClipPlayer::Notice> ClipPlayer::Advance(float seconds) {
     Begin(std::move(queue_.front()));
     queue_.pop_front();
   }
+  nextEvent_ = NextEvent();
   return notices;
+}
+
+float ClipPlayer::NextEvent() const {
+  float next = std::numeric_limits<float>::infinity();
+  if (!current_.clip) return next;
+  for (const auto& [at, event] : current_.clip->events) {
+    if (at >= time_ && at < next) next = at;
+  }
+  return next;
 }
 
 void ClipPlayer::Begin(Entry entry) {
   current_ = std::move(entry);
   time_ = age_ = 0;
   ended_ = false;
+  nextEvent_ = NextEvent();
 }
 
 }  // namespace wuguan

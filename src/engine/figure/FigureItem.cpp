@@ -65,7 +65,7 @@ void FigureItem::Play(std::string_view clip, bool loop, std::optional<float> que
 
   frames_.Renew();
   Loop::Current().OnFrame(frames_.Life(), [this, state = NodeState::Of(this).get()](float seconds) {
-    if (state->activeInHierarchy) Advance(seconds * speed);
+    if (state->activeInHierarchy) Advance(seconds * speed, *state);
   });
 }
 
@@ -75,10 +75,12 @@ void FigureItem::componentComplete() {
   if (!firstClip_.isEmpty()) Play(firstClip_.toStdString(), true, std::nullopt);
 }
 
-void FigureItem::Advance(float seconds) {
+void FigureItem::Advance(float seconds, NodeState& state) {
+  // The pose is worked out only for a frame that is drawn.
+  if (player.AdvanceQuietly(seconds)) return state.RepaintLater();
   const auto notices = player.Advance(seconds);
   if (!player.Playing()) frames_.Renew();
-  if (isVisible() && seconds > 0) update();
+  if (seconds > 0) state.RepaintLater();
   for (const auto& notice : notices) noticed.Emit(notice);
 }
 

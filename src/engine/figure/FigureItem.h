@@ -9,6 +9,8 @@
 
 namespace wuguan {
 
+class NodeState;
+
 // Draws a cut-out figure standing on the bottom of its box, scaled to fit it. Clips keep time whenever the
 // node is active; poses are worked out only for frames that are drawn.
 class FigureItem : public QQuickItem {
@@ -41,7 +43,7 @@ class FigureItem : public QQuickItem {
   QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
 
  private:
-  void Advance(float seconds);
+  void Advance(float seconds, NodeState& state);
   // Every piece in drawing order, in the current pose, with its transform into the item.
   void ForEachPiece(const std::function<void(const Sprite* sprite, const QTransform& toItem,
                                              const QRectF& box, float opacity)>& visit) const;

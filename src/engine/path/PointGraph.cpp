@@ -19,7 +19,7 @@ inline Vec2 NearestBetween(Vec2 a, Vec2 b, Vec2 position) {
 }  // namespace
 
 int PointGraph::Add(Vec2 position) {
-  points_.push_back({position, {}});
+  points_.push_back({position, {}, Count()});
   return Count() - 1;
 }
 
@@ -27,6 +27,12 @@ void PointGraph::Link(int a, int b) {
   const float length = Distance(points_.at(a).position, points_.at(b).position);
   points_[a].ways.push_back({b, length});
   points_[b].ways.push_back({a, length});
+  // Graphs are made once and searched many times: joining two parts may walk through every point.
+  if (const int joined = points_[b].part, into = points_[a].part; joined != into) {
+    for (Point& point : points_) {
+      if (point.part == joined) point.part = into;
+    }
+  }
 }
 
 void PointGraph::Clear() {
@@ -56,30 +62,31 @@ PointGraph::Spot PointGraph::Nearest(Vec2 position, Filter accepts) const {
 std::vector<Vec2> PointGraph::Search(Vec2 from, Vec2 to) const {
   const Spot start = Nearest(from, [](int) { return true; });
   if (start.a < 0) return {};
-
-  // The goal depends on what can be reached, so the search covers all of that instead of aiming at it.
-  std::vector<float> cost(points_.size(), kUnreached);
-  std::vector<int> cameFrom(points_.size(), -1);
-  using Entry = std::pair<float, int>;
-  std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
-  const auto reach = [&](int point, int previous, float length) {
-    if (length >= cost[point]) return;
-    cost[point] = length;
-    cameFrom[point] = previous;
-    open.emplace(length, point);
-  };
-  for (const int end : {start.a, start.b}) reach(end, -1, Distance(start.position, Position(end)));
-  while (!open.empty()) {
-    const auto [length, point] = open.top();
-    open.pop();
-    // A point reached again by a shorter way was walked on from there already.
-    if (length > cost[point]) continue;
-    for (const auto [next, way] : points_[point].ways) reach(next, point, length + way);
-  }
-
-  const Spot goal = Nearest(to, [&](int point) { return cost[point] != kUnreached; });
+  const int part = points_[start.a].part;
+  const Spot goal = Nearest(to, [&](int point) { return points_[point].part == part; });
   std::vector<Vec2> corners{goal.position};
   if (goal.a != start.a || goal.b != start.b) {
+    // The search stops once both ends of the goal's way are settled: what it found up to then is final.
+    std::vector<float> cost(points_.size(), kUnreached);
+    std::vector<int> cameFrom(points_.size(), -1);
+    using Entry = std::pair<float, int>;
+    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
+    const auto reach = [&](int point, int previous, float length) {
+      if (length >= cost[point]) return;
+      cost[point] = length;
+      cameFrom[point] = previous;
+      open.emplace(length, point);
+    };
+    for (const int end : {start.a, start.b}) reach(end, -1, Distance(start.position, Position(end)));
+    int unsettled = goal.a == goal.b ? 1 : 2;
+    while (!open.empty()) {
+      const auto [length, point] = open.top();
+      open.pop();
+      // A point reached again by a shorter way was walked on from there already.
+      if (length > cost[point]) continue;
+      if ((point == goal.a || point == goal.b) && --unsettled == 0) break;
+      for (const auto [next, way] : points_[point].ways) reach(next, point, length + way);
+    }
     const auto through = [&](int point) { return cost[point] + Distance(Position(point), goal.position); };
     for (int point = through(goal.a) <= through(goal.b) ? goal.a : goal.b; point >= 0;
          point = cameFrom[point])

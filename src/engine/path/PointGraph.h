@@ -31,6 +31,8 @@ class PointGraph {
   struct Point {
     Vec2 position;
     std::vector<Way> ways;
+    // The points that can be reached from one another share this number.
+    int part;
   };
   // A spot on the way between two points.
   struct Spot {

@@ -32,12 +32,21 @@ void Component::UpdateRunning() {
     return OnDisable();
   }
   Loop& loop = Loop::Current();
-  loop.OnFrame(frames_.Life(), [this](float) {
-    if (Started()) Update();
-  });
-  loop.OnFixedStep(steps_.Life(), [this] {
-    if (Started()) FixedUpdate();
-  });
+  // Every running component hears every frame and step: they are called as plain functions.
+  loop.OnFrame(
+      frames_.Life(),
+      [](void* target, float) {
+        auto& component = *static_cast<Component*>(target);
+        if (component.Started()) component.Update();
+      },
+      this);
+  loop.OnFixedStep(
+      steps_.Life(),
+      [](void* target) {
+        auto& component = *static_cast<Component*>(target);
+        if (component.Started()) component.FixedUpdate();
+      },
+      this);
   loop.OnPause(pauses_.Life(), [this](bool paused) { OnPause(paused); });
   OnEnable();
 }

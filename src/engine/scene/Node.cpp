@@ -12,9 +12,12 @@
 namespace wuguan {
 namespace {
 
+// The first match in the order in which the children stand.
 QQuickItem* FindBelow(QQuickItem& root, const QString& name) {
   for (std::deque<QQuickItem*> queue{&root}; !queue.empty(); queue.pop_front()) {
-    for (QQuickItem* child : queue.front()->childItems()) {
+    NodeState::RestackIfWaiting(*queue.front());
+    const QList<QQuickItem*> children = queue.front()->childItems();
+    for (QQuickItem* child : children) {
       if (child->objectName() == name) return child;
       queue.push_back(child);
     }
@@ -67,24 +70,37 @@ Node Node::TryFind(std::string_view path) const {
 Node Node::Parent() const { return NodeOf(Item() ? Item()->parentItem() : nullptr); }
 
 bool Node::IsChildOf(const Node& parent) const {
-  const QQuickItem* item = Item();
-  return (item ? item->parentItem() : nullptr) == parent.Item();
+  // Walkers ask it of their area every step.
+  const NodeState* state = State();
+  const NodeState* parentState = parent.State();
+  return (state ? state->item.parentItem() : nullptr) == (parentState ? &parentState->item : nullptr);
 }
 
 std::vector<Node> Node::Children() const {
   std::vector<Node> children;
-  if (!Item()) return children;
-  for (QQuickItem* child : Item()->childItems()) children.push_back(NodeOf(child));
+  NodeState* state = State();
+  if (!state) return children;
+  state->RestackOwn();
+  const QList<QQuickItem*> items = state->item.childItems();
+  children.reserve(items.size());
+  for (QQuickItem* child : items) children.push_back(NodeOf(child));
   return children;
 }
 
-Node Node::Child(int index) const { return NodeOf(Item() ? Item()->childItems().value(index) : nullptr); }
+Node Node::Child(int index) const {
+  NodeState* state = State();
+  if (!state) return {};
+  state->RestackOwn();
+  return NodeOf(state->item.childItems().value(index));
+}
 
 int Node::ChildCount() const { return Item() ? static_cast<int>(Item()->childItems().size()) : 0; }
 
 int Node::SiblingIndex() const {
-  const QQuickItem* parent = Parent().Item();
-  return parent ? static_cast<int>(parent->childItems().indexOf(Item())) : 0;
+  const Node parent = Parent();
+  if (!parent.Item()) return 0;
+  parent.State()->RestackOwn();
+  return static_cast<int>(parent.Item()->childItems().indexOf(Item()));
 }
 
 void Node::SetSiblingIndex(int index) const {
@@ -94,19 +110,14 @@ void Node::SetSiblingIndex(int index) const {
   const int current = SiblingIndex();
   if (index < current) Item()->stackBefore(parent.Child(index).Item());
   if (index > current) Item()->stackAfter(parent.Child(index).Item());
+  if (index != current) parent.State()->ChildrenRestacked();
 }
 
 void Node::SetParent(Node parent) const {
   NodeState* state = State();
   if (!*this || !parent.Item()) return;
   if (Parent() == parent) return SetAsLastSibling();
-  const Vec2 position = Position();
-  state->Unpin();
-  // A row or a column sets only one coordinate of its children, and leaves the other as it finds it.
-  state->item.setPosition({});
-  state->item.setParentItem(parent.Item());
-  state->item.setParent(parent.Item());
-  state->Pin(position);
+  state->Reparent(*parent.Item(), Position());
   state->UpdateActivity();
 }
 

@@ -50,6 +50,15 @@ struct WaitingPlaces {
   // The items with a change that waits for the window to draw or for a look at them.
   std::vector<std::weak_ptr<NodeState>> writes;
   std::size_t sweptWrites = 0;
+  // The items whose children stand in an order that Qt has not heard of yet.
+  struct Restack {
+    std::weak_ptr<NodeState> state;
+    const QQuickItem* item;
+  };
+  std::vector<Restack> restacks;
+  std::size_t sweptRestacks = 0;
+  // The items whose picture has changed since the window last drew.
+  std::vector<std::weak_ptr<NodeState>> repaints;
 };
 
 // A list of the waiting, rid of those that went once it has doubled since it was last.
@@ -69,8 +78,10 @@ void WakeWindow(const QQuickItem& item) {
 
 // A scroll view places its content by the offset scrolled, so a size given to the content must not pin it.
 bool PlacesItsChildren(const QQuickItem* item) {
+  // Only grids have the switch, and a look-up by name costs many times a look at the class.
   return item && (item->inherits("QQuickBasePositioner") || item->inherits("QQuickLayout") ||
-                  item->inherits("wuguan::ScrollItem") || item->property("arranges").toBool());
+                  item->inherits("wuguan::ScrollItem") ||
+                  (item->inherits("wuguan::GridItem") && item->property("arranges").toBool()));
 }
 
 bool ActiveAbove(const QQuickItem& item) {
@@ -117,9 +128,42 @@ bool AnchoredBesideParent(const QQuickItem& item) {
   return false;
 }
 
-void CollectBelow(QQuickItem& item, std::vector<std::shared_ptr<NodeState>>& states) {
-  if (NodeState::Existing(&item)) states.push_back(NodeState::Of(&item));
-  for (QQuickItem* child : item.childItems()) CollectBelow(*child, states);
+// Which of the children can stay where they are, given their old places in their new order: the longest run
+// of them that already stands in order. Those at either end that keep their places are in every such run, so
+// the search covers only the stretch between them.
+std::vector<char> Staying(const std::vector<int>& order) {
+  const int count = static_cast<int>(order.size());
+  std::vector<char> staying(count, 1);
+  int first = 0, last = count - 1;
+  while (first < count && order[first] == first) ++first;
+  while (last > first && order[last] == last) --last;
+  // The last child of the best run of each length so far, by its place in `order`, and each one's forerunner.
+  std::vector<int> ends;
+  std::vector<int> before(count, -1);
+  for (int at = first; at <= last; ++at) {
+    staying[order[at]] = 0;
+    const auto place = std::ranges::lower_bound(ends, order[at], {}, [&](int end) { return order[end]; });
+    if (place != ends.begin()) before[at] = *std::prev(place);
+    if (place == ends.end()) {
+      ends.push_back(at);
+    } else {
+      *place = at;
+    }
+  }
+  for (int at = ends.empty() ? -1 : ends.back(); at >= 0; at = before[at]) staying[order[at]] = 1;
+  return staying;
+}
+
+// Components are visited in the order in which their nodes stand.
+void CollectBelow(QQuickItem& item, const StateTable& table,
+                  std::vector<std::shared_ptr<NodeState>>& states) {
+  if (const auto found = table.find(&item); found != table.end() && found->second) {
+    found->second->RestackOwn();
+    states.push_back(found->second);
+  }
+  // A list of Qt's that is not const would copy itself for the walk.
+  const QList<QQuickItem*> children = item.childItems();
+  for (QQuickItem* child : children) CollectBelow(*child, table, states);
 }
 
 }  // namespace
@@ -129,6 +173,7 @@ NodeState::NodeState(QQuickItem& item) : item(item) {}
 NodeState::~NodeState() {
   if (const auto parent = waitingUnder_.lock(); parent && placeWaits_) --parent->waitingChildren_;
   for (const auto& watcher : pinWatchers_) QObject::disconnect(watcher);
+  QObject::disconnect(childrenWatcher_);
 }
 
 std::shared_ptr<NodeState> NodeState::Of(QQuickItem* item) {
@@ -155,34 +200,24 @@ NodeState* NodeState::Existing(const QQuickItem* item) {
 void NodeState::UpdateActivity() {
   if (activeInHierarchy == (active && ActiveAbove(item))) return;
   // All flags first, so that a callback sees the whole tree as it now is.
-  ForEachBelow([](NodeState& state) { state.activeInHierarchy = state.active && ActiveAbove(state.item); });
-  ForEachBelow([](NodeState& state) {
-    for (std::size_t i = 0; i < state.components.size(); ++i) state.components[i]->UpdateRunning();
-  });
+  const std::vector<std::shared_ptr<NodeState>> states = StatesBelow();
+  for (const auto& state : states) state->activeInHierarchy = state->active && ActiveAbove(state->item);
+  for (const auto& state : states) {
+    for (std::size_t i = 0; i < state->components.size(); ++i) state->components[i]->UpdateRunning();
+  }
 }
 
-void NodeState::ForEachBelow(const std::function<void(NodeState&)>& visit) {
+std::vector<std::shared_ptr<NodeState>> NodeState::StatesBelow() {
   std::vector<std::shared_ptr<NodeState>> states;
-  CollectBelow(item, states);
-  for (const auto& state : states) visit(*state);
+  CollectBelow(item, Runtime::State<StateTable>(), states);
+  return states;
 }
 
 void NodeState::DropComponents() {
   ForEachBelow([](NodeState& state) { const auto dropped = std::move(state.components); });
 }
 
-QPointF NodeState::ToItemPoint(const QQuickItem& item, Vec2 local) {
-  const int origin = item.transformOrigin();
-  return {item.width() * (origin % 3) / 2 + local.x, item.height() * (origin / 3) / 2 - local.y};
-}
-
-Vec2 NodeState::FromItemPoint(const QQuickItem& item, QPointF point) {
-  const QPointF offset = point - ToItemPoint(item, {});
-  return {static_cast<float>(offset.x()), static_cast<float>(-offset.y())};
-}
-
-Vec2 NodeState::Position() const {
-  if (pin_) return *pin_;
+Vec2 NodeState::PlaceInParent() const {
   if (!item.parentItem()) return {};
   // An item that is not pinned moves with the parent's place by a binding on it, or with a sibling's by its
   // anchors; walkers are looked at every step, and placing every item for each look would undo the waiting.
@@ -191,8 +226,20 @@ Vec2 NodeState::Position() const {
   return FromItemPoint(*item.parentItem(), item.position() + ToItemPoint(item, {}));
 }
 
+const NodeState* NodeState::ParentState() const {
+  const QQuickItem* parent = item.parentItem();
+  if (parent != parentItem_ || parentOwner_.expired()) {
+    const auto& table = Runtime::State<StateTable>();
+    const auto found = table.find(parent);
+    parentItem_ = parent;
+    parentState_ = found == table.end() ? nullptr : found->second.get();
+    parentOwner_ = found == table.end() ? std::weak_ptr<const NodeState>() : found->second;
+  }
+  return parentState_;
+}
+
 bool NodeState::NeighboursWait() const {
-  const NodeState* parent = Existing(item.parentItem());
+  const NodeState* parent = ParentState();
   if (!parent || (!parent->placeWaits_ && parent->waitingChildren_ == 0)) return false;
   if (parent->placeWaits_) return true;
   if (!anchoredBesideParent_) anchoredBesideParent_ = AnchoredBesideParent(item);
@@ -203,12 +250,40 @@ void NodeState::Pin(Vec2 position) {
   if (!pin_) {
     if (!item.parentItem() || PlacesItsChildren(item.parentItem())) return;
     ReleaseAnchors();
-    for (QQuickItem* watched : {&item, item.parentItem()}) {
-      for (const auto signal : {&QQuickItem::widthChanged, &QQuickItem::heightChanged}) {
-        pinWatchers_.push_back(QObject::connect(watched, signal, &item, [this] { Place(); }));
-      }
+    WatchSizes(true);
+  }
+  pin_ = position;
+  AwaitPlace();
+}
+
+void NodeState::WatchSizes(bool ownToo) {
+  for (QQuickItem* watched : {&item, item.parentItem()}) {
+    if (watched == &item && !ownToo) continue;
+    for (const auto signal : {&QQuickItem::widthChanged, &QQuickItem::heightChanged}) {
+      pinWatchers_.push_back(QObject::connect(watched, signal, &item, [this] { Place(); }));
     }
   }
+}
+
+void NodeState::Reparent(QQuickItem& parent, Vec2 position) {
+  // A pinned item that stays pinned keeps the watchers of its own size: while it has no pin, they move
+  // nothing.
+  const bool keepOwn = pin_ && pinWatchers_.size() == 4 && !PlacesItsChildren(&parent);
+  if (!keepOwn) {
+    Unpin();
+  } else {
+    if (placeWaits_) Place();
+    for (std::size_t at = 2; at < pinWatchers_.size(); ++at) QObject::disconnect(pinWatchers_[at]);
+    pinWatchers_.resize(2);
+    pin_.reset();
+  }
+  // A row or a column sets only one coordinate of its children, and leaves the other as it finds it.
+  item.setPosition({});
+  item.setParentItem(&parent);
+  item.setParent(&parent);
+  if (!keepOwn) return Pin(position);
+  ReleaseAnchors();
+  WatchSizes(false);
   pin_ = position;
   AwaitPlace();
 }
@@ -256,6 +331,12 @@ void NodeState::WriteLater(std::function<void()> write) {
   Swept(waiting.writes, waiting.sweptWrites).push_back(Of(&item));
 }
 
+void NodeState::ListToRepaint() {
+  auto& waiting = Runtime::State<WaitingPlaces>();
+  if (waiting.repaints.empty()) WakeWindow(item);
+  waiting.repaints.push_back(Of(&item));
+}
+
 void NodeState::WriteOwn() {
   if (!waitingWrite_) return;
   try {
@@ -288,16 +369,21 @@ void NodeState::PlaceWaiting() {
     }
     waiting->sweptSize = 0;
   }
+  // Whatever the changes above did, the order and the pictures are those of the frame to be drawn.
+  RestackWaiting();
+  for (const auto& weak : std::exchange(waiting->repaints, {})) {
+    if (const auto state = weak.lock()) {
+      state->repaintWaits_ = false;
+      if (state->item.isVisible()) state->item.update();
+    }
+  }
 }
 
 std::size_t NodeState::Listed() {
   const auto* waiting = Runtime::Find<WaitingPlaces>();
-  return waiting ? waiting->states.size() + waiting->writes.size() : 0;
-}
-
-qreal NodeState::PlacedBottom() const {
-  if (!placeWaits_) return item.y() + item.height();
-  return placedBottom_ - pin_->y;
+  return waiting ? waiting->states.size() + waiting->writes.size() + waiting->restacks.size() +
+                       waiting->repaints.size()
+                 : 0;
 }
 
 void NodeState::ReleaseAnchors() {
@@ -342,21 +428,124 @@ void NodeState::PlaceAbove(QQuickItem& item) {
   }
 }
 
-std::vector<NodeState*>& NodeState::ChildStates(const QList<QQuickItem*>& children) {
-  if (!watchingChildren_) {
-    watchingChildren_ = true;
-    QObject::connect(&item, &QQuickItem::childrenChanged, &item, [this] { childStates_.clear(); });
+std::vector<NodeState*>& NodeState::ChildStates() {
+  if (!childrenWatcher_) {
+    childrenWatcher_ =
+        QObject::connect(&item, &QQuickItem::childrenChanged, &item, [this] { FollowChildren(); });
   }
-  const bool same = std::ranges::equal(children, childStates_, {}, {},
-                                       [](const NodeState* state) { return state ? &state->item : nullptr; });
-  if (!same) {
+  if (!std::exchange(childStatesKnown_, true)) {
     childStates_.clear();
+    const QList<QQuickItem*> children = item.childItems();
     for (QQuickItem* child : children) {
       NodeState* state = Existing(child);
       childStates_.push_back(state ? state : Of(child).get());
     }
   }
   return childStates_;
+}
+
+void NodeState::FollowChildren() {
+  // Qt tells of a child that came or went once its list of children has changed, and a child comes last.
+  // Most often one came that has a state, or one went: the list follows, and an order that waits goes on
+  // waiting. Otherwise that order is handed to Qt, and the list is made again when it is next needed.
+  if (!childStatesKnown_) return;
+  const QList<QQuickItem*> children = item.childItems();
+  std::uintptr_t differing = 0;
+  for (const QQuickItem* child : children) differing ^= reinterpret_cast<std::uintptr_t>(child);
+  for (const NodeState* state : childStates_) differing ^= reinterpret_cast<std::uintptr_t>(&state->item);
+  const auto count = static_cast<std::size_t>(children.size());
+  if (count == childStates_.size() + 1 && reinterpret_cast<std::uintptr_t>(children.back()) == differing) {
+    if (NodeState* came = Existing(children.back())) return childStates_.push_back(came);
+  } else if (count + 1 == childStates_.size()) {
+    const auto went = std::ranges::find(childStates_, differing, [](const NodeState* state) {
+      return reinterpret_cast<std::uintptr_t>(&state->item);
+    });
+    if (went != childStates_.end()) {
+      childStates_.erase(went);
+      return;
+    }
+  }
+  RestackOwn();
+  childStatesKnown_ = false;
+}
+
+void NodeState::RestackLater() {
+  if (std::exchange(restackWaits_, true)) return;
+  WakeWindow(item);
+  if (std::exchange(listedToRestack_, true)) return;
+  auto& waiting = Runtime::State<WaitingPlaces>();
+  constexpr std::size_t kLeastSwept = 64;
+  if (waiting.restacks.size() >= 2 * std::max(waiting.sweptRestacks, kLeastSwept)) {
+    std::erase_if(waiting.restacks,
+                  [](const WaitingPlaces::Restack& listed) { return listed.state.expired(); });
+    waiting.sweptRestacks = waiting.restacks.size();
+  }
+  waiting.restacks.push_back({Of(&item), &item});
+}
+
+void NodeState::RestackIfWaiting(const QQuickItem& item) {
+  const auto* waiting = Runtime::Find<WaitingPlaces>();
+  if (!waiting) return;
+  for (const auto& listed : waiting->restacks) {
+    if (listed.item != &item) continue;
+    if (const auto state = listed.state.lock()) state->RestackOwn();
+    return;
+  }
+}
+
+void NodeState::RestackOwn() {
+  if (!std::exchange(restackWaits_, false)) return;
+  const QList<QQuickItem*> children = item.childItems();
+  const int count = static_cast<int>(children.size());
+  // Where each child that is to stand in order stands in Qt's list now.
+  std::vector<std::pair<const QQuickItem*, int>> wanted;
+  wanted.reserve(childStates_.size());
+  for (std::size_t at = 0; at < childStates_.size(); ++at) {
+    wanted.emplace_back(&childStates_[at]->item, static_cast<int>(at));
+  }
+  std::ranges::sort(wanted);
+  std::vector<int> found(childStates_.size(), -1);
+  std::vector<int> order;
+  order.reserve(count);
+  std::vector<int> newcomers;
+  for (int at = 0; at < count; ++at) {
+    const auto match =
+        std::ranges::lower_bound(wanted, children[at], {}, &std::pair<const QQuickItem*, int>::first);
+    if (match != wanted.end() && match->first == children[at]) {
+      found[match->second] = at;
+    } else {
+      newcomers.push_back(at);
+    }
+  }
+  for (const int at : found) {
+    if (at >= 0) order.push_back(at);
+  }
+  order.insert(order.end(), newcomers.begin(), newcomers.end());
+
+  // Whatever is restacked has to be drawn again: only those outside the longest run already in order move,
+  // each just in front of the one that follows it, from the back.
+  const std::vector<char> staying = Staying(order);
+  for (int at = count - 1; at >= 0; --at) {
+    QQuickItem* child = children[order[at]];
+    if (staying[order[at]]) continue;
+    if (at + 1 < count) {
+      child->stackBefore(children[order[at + 1]]);
+    } else if (QQuickItem* last = item.childItems().back(); last != child) {
+      child->stackAfter(last);
+    }
+  }
+}
+
+void NodeState::RestackWaiting() {
+  auto* waiting = Runtime::Find<WaitingPlaces>();
+  if (!waiting || waiting->restacks.empty()) return;
+  for (const auto& listed : std::exchange(waiting->restacks, {})) {
+    if (const auto state = listed.state.lock()) {
+      state->listedToRestack_ = false;
+      state->RestackOwn();
+    }
+  }
+  waiting->sweptRestacks = 0;
 }
 
 void LayOutAbove(QQuickItem& item) {
@@ -373,7 +562,8 @@ namespace {
 
 void LayOutShownBelow(QQuickItem& item) {
   if (!item.isVisible()) return;
-  for (QQuickItem* child : item.childItems()) LayOutShownBelow(*child);
+  const QList<QQuickItem*> children = item.childItems();
+  for (QQuickItem* child : children) LayOutShownBelow(*child);
   item.ensurePolished();
 }
 

@@ -75,6 +75,7 @@ void Stage::SetRowFiller(std::function<void(Node)> filler) {
 }
 
 void Stage::RefillRows() {
+  NodeState::RestackWaiting();
   window_->templates.Refill(window_->world);
   window_->templates.Refill(window_->backstage);
 }

@@ -82,20 +82,4 @@ bool Guarded(Callback&& callback) {
   }
 }
 
-// Calls `each(i)` for i from 0 to `count` - 1, each as Guarded would, and all as one piece of work: one that
-// raises is logged and the rest still run. For the hundreds of calls of a frame, which pay for no scope and
-// no handler of their own.
-template <class Each>
-void GuardedEach(std::size_t count, Each&& each) {
-  const WorkScope work;
-  for (std::size_t i = 0; i < count;) {
-    try {
-      for (; i < count; ++i) each(i);
-    } catch (const std::exception& failure) {
-      LogUncaught(failure);
-      ++i;
-    }
-  }
-}
-
 }  // namespace wuguan

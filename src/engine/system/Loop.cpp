@@ -27,6 +27,14 @@ void Loop::OnFrame(Lifetime owner, std::function<void(float)> callback) {
   frame_.Listen(std::move(owner), std::move(callback));
 }
 
+void Loop::OnFixedStep(Lifetime owner, Signal<>::Call call, void* target) {
+  fixedStep_.Listen(std::move(owner), call, target);
+}
+
+void Loop::OnFrame(Lifetime owner, Signal<float>::Call call, void* target) {
+  frame_.Listen(std::move(owner), call, target);
+}
+
 void Loop::OnPause(Lifetime owner, std::function<void(bool)> callback) {
   pause_.Listen(std::move(owner), std::move(callback));
 }

@@ -20,6 +20,9 @@ class Loop {
 
   void OnFixedStep(Lifetime owner, std::function<void()> callback);
   void OnFrame(Lifetime owner, std::function<void(float seconds)> callback);
+  // The same for a plain function of one object, which costs each step less.
+  void OnFixedStep(Lifetime owner, Signal<>::Call call, void* target);
+  void OnFrame(Lifetime owner, Signal<float>::Call call, void* target);
   // The app went to the background (true) or came back (false).
   void OnPause(Lifetime owner, std::function<void(bool paused)> callback);
   void AtFrameEnd(std::function<void()> callback);

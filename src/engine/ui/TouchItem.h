@@ -22,6 +22,7 @@ class TouchItem : public QQuickItem {
   using QQuickItem::QQuickItem;
 
   virtual void Press(const Touch& touch);
+  bool Pressed() const { return pressed_; }
   // Called on every frame of a press. True when the hold handler ran.
   bool Hold(float age);
   void Release();
@@ -58,6 +59,15 @@ class TouchItem : public QQuickItem {
 
 class ButtonItem : public TouchItem {
   Q_OBJECT
+  // Whether it sinks under the finger, shrinking a little towards the middle of its bottom edge.
+  Q_PROPERTY(bool sinks READ Sinks WRITE SetSinks)
+
+ public:
+  bool Sinks() const { return sink_ != nullptr; }
+  void SetSinks(bool sinks);
+
+ private:
+  QQuickTransform* sink_ = nullptr;
 };
 
 class ToggleItem : public ButtonItem {

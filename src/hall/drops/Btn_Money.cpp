@@ -55,7 +55,7 @@ void Btn_Money::Init(Encoded value, MoneyType type, std::function<void()> landed
 
 bool Btn_Money::NeedRotate() const {
   const float x = MainHall().Self().FromWorld(Self().WorldPosition()).x;
-  const float reach = x + kHalfCell + kRoomNeeded + Self().Size().x / 2;
+  const float reach = x + kHalfCell + kRoomNeeded + width_ / 2;
   return std::ranges::any_of(kRightEdges,
                              [reach](auto edge) { return edge.first < reach && reach < edge.second; });
 }

@@ -26,6 +26,8 @@ class Btn_Money : public UIElement {
  private:
   const Image Img_Money = Find("Img_Money");
   MoneyType moneyType_ = MoneyType::MCE1;
+  // Its template gives it a fixed width, the same for every toss.
+  const float width_ = Self().Size().x;
 };
 
 }  // namespace wuguan

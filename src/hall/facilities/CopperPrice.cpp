@@ -14,9 +14,9 @@ int Copper() { return DataManager().GetPropertyNum(kCopper); }
 
 }  // namespace
 
-bool CopperPrice::Unlocked() const { return DataManager().GetReputation() >= UnlockHonor; }
+bool CopperPrice::Unlocked() const { return UnlockedAt(DataManager().GetReputation()); }
 
-bool CopperPrice::Affordable() const { return Copper() >= Cost; }
+bool CopperPrice::Affordable() const { return AffordableWith(Copper()); }
 
 bool CopperPrice::NeedAd() const {
   return !Affordable() && Cost - Copper() <= std::max(kSmallShortfall, Cost / 2);

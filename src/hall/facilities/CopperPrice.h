@@ -11,6 +11,9 @@ struct CopperPrice {
 
   bool Unlocked() const;
   bool Affordable() const;
+  // The same, for a player who holds this much: for a look through many prices at once.
+  bool UnlockedAt(int reputation) const { return reputation >= UnlockHonor; }
+  bool AffordableWith(int copper) const { return copper >= Cost; }
   // Copper is short, but by so little that an advert may make up the rest.
   bool NeedAd() const;
 

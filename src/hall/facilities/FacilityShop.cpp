@@ -32,11 +32,19 @@ bool FacilityShop::Buy(const PropertySheShi& row) {
   return true;
 }
 
-bool FacilityShop::CanBuy(const PropertySheShi& row) {
+bool FacilityShop::CanBuy(const PropertySheShi& row) { return CanBuy(row, Held()); }
+
+FacilityShop::Means FacilityShop::Held() {
+  const DataManager data;
+  return {data.GetPropertyNum(PropertyPropertyType::TongQian), data.GetReputation()};
+}
+
+bool FacilityShop::CanBuy(const PropertySheShi& row, const Means& held) {
   const CopperPrice price = CopperPrice::Of(row);
-  // The look-up of the facility before it costs the most, so it comes last.
-  return GetBuildingState(row) == State::NotOwned && price.Unlocked() && price.Affordable() &&
-         HasLastBuilding(row);
+  // The price is told from the row and what is held; the save is looked through only for a level that the
+  // player could pay for, and the facility before it, which costs the most, last.
+  return price.UnlockedAt(held.reputation) && price.AffordableWith(held.copper) &&
+         GetBuildingState(row) == State::NotOwned && HasLastBuilding(row);
 }
 
 bool FacilityShop::BuyAfterAdvert(const PropertySheShi& row) {

@@ -18,6 +18,13 @@ class FacilityShop {
   static bool Buy(const PropertySheShi& row);
   // Buy would go through now.
   static bool CanBuy(const PropertySheShi& row);
+  // What the player holds that buying asks for, read once for a look through many levels.
+  struct Means {
+    int copper = 0;
+    int reputation = 0;
+  };
+  static Means Held();
+  static bool CanBuy(const PropertySheShi& row, const Means& held);
   static bool BuyAfterAdvert(const PropertySheShi& row);
 };
 

@@ -1,5 +1,7 @@
 #include "persistence/records/SaveSystemTask.h"
 
+#include <algorithm>
+
 #include "engine/system/Log.h"
 #include "frame/kit/TimerSystem.h"
 #include "persistence/records/ListEdits.h"
@@ -115,6 +117,19 @@ void SaveSystemTask::SaveTask(const TaskSave& save) const {
     return SaveRecord(save);
   // Past the last stage the list stays absent in the file, so that a stage added later gets its tasks.
   ChangeRecord(save, [](TaskSave& stored) { stored.WuGuanTask.reset(); });
+}
+
+bool SaveSystemTask::SaveTaskCounts(TaskType type, int detail, bool passTasks) const {
+  const auto counts = [=](const std::vector<Task>& tasks) {
+    return std::ranges::any_of(tasks, [=](const Task& task) { return task.Equal(type, detail); });
+  };
+  bool any = true;
+  // A record still to be made or mended is left to LoadTask.
+  PeekRecord<TaskSave>([&](const TaskSave& save) {
+    any = !save.WuGuanTask || counts(*save.WuGuanTask) || counts(save.Tasks) ||
+          (passTasks && (counts(save.DailyTasks) || counts(save.WeeklyTasks)));
+  });
+  return any;
 }
 
 void SaveSystemTask::SaveTaskMakeDailyTasks(TaskSave& save) const {

@@ -64,6 +64,9 @@ class SaveSystemTask {
   void SaveTaskSaveDailyTask(const std::vector<Task>& tasks) const;
   void SaveTaskSaveWeeklyTask(const std::vector<Task>& tasks) const;
   void SaveTaskSaveWuGuanTask(const std::vector<Task>& tasks) const;
+  // Whether an event of this type and detail counts into any task, the daily and weekly ones only with
+  // `passTasks`. True also while the hall's tasks are still to be made. Changes nothing.
+  bool SaveTaskCounts(TaskType type, int detail, bool passTasks) const;
 
   // Claims the task with that TaskSearchID. False unless it is in the state Fulfil.
   bool SaveTaskDailyTaskReward(int id) const;

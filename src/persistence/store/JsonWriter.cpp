@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -18,8 +19,16 @@ constexpr char32_t kHighSurrogates = 0xD800;
 constexpr char32_t kLowSurrogates = 0xDC00;
 constexpr char32_t kSurrogatesPerHalf = 0x400;
 
-// Inline, since a save runs it on every byte of every text.
-inline bool NeedsEscape(char byte) { return byte < ' ' || byte > '~' || byte == '"' || byte == '\\'; }
+// By byte: whether it is written escaped, or starts a character that is. A save looks up every byte of every
+// text.
+constexpr auto kEscaped = [] {
+  std::array<bool, 256> escaped{};
+  for (int byte = 0; byte < 256; ++byte)
+    escaped[byte] = byte < ' ' || byte > '~' || byte == '"' || byte == '\\';
+  return escaped;
+}();
+
+inline bool NeedsEscape(char byte) { return kEscaped[static_cast<unsigned char>(byte)]; }
 
 // Takes one character off the front. Malformed bytes become U+FFFD, so the file can always be read back.
 char32_t TakeCharacter(std::string_view& utf8) {
@@ -53,18 +62,22 @@ void JsonWriter::Bool(bool value) {
 
 void JsonWriter::Int(int value) {
   BeginValue();
-  json_ += std::to_string(value);
+  std::array<char, 16> digits{};
+  const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+  json_.append(digits.data(), end);
 }
 
 void JsonWriter::Double(double value) {
   if (!std::isfinite(value)) throw std::domain_error("a saved number must be finite");
   BeginValue();
-  const std::string digits = fmt::format("{:.15G}", value);
+  std::array<char, 32> buffer{};
+  const auto written = fmt::format_to_n(buffer.data(), buffer.size(), "{:.15G}", value);
+  const std::string_view digits(buffer.data(), std::min(written.size, buffer.size()));
   double readBack = 0;
   std::from_chars(digits.data(), digits.data() + digits.size(), readBack);
   if (readBack != value) exact_ = false;
   json_ += digits;
-  if (digits.find_first_of(".E") == std::string::npos) json_ += ".0";
+  if (digits.find_first_of(".E") == std::string_view::npos) json_ += ".0";
 }
 
 void JsonWriter::Text(std::string_view utf8) {

@@ -22,6 +22,8 @@ class JsonWriter {
   void Key(std::string_view name);
   void EndObject() { Close('}'); }
 
+  // Room for a JSON of about this length, such as the one that it replaces.
+  void Reserve(std::size_t bytes) { json_.reserve(bytes); }
   std::string Take() { return std::move(json_); }
   // Whether reading the JSON back gives every value as it was given: false once a double needed more than
   // 15 digits or a text was not well-formed UTF-8.

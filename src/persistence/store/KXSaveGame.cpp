@@ -614,8 +614,10 @@ void Stage(const fs::path& file, Change change) {
   }
 }
 
-// The bytes of a record's file as the game now sees them.
-std::optional<std::string> Current(const fs::path& file) {
+// The bytes of a record's file as the game now sees them: those of a change in memory, which stay until the
+// next save, or else the file's, read into `fromDisk`. A record is loaded far more often than it is saved,
+// and its bytes are not copied for that.
+const std::optional<std::string>& Current(const fs::path& file, std::optional<std::string>& fromDisk) {
   const StoreState& state = Store();
   if (const auto change = state.Pending.find(file); change != state.Pending.end())
     return change->second.Bytes;
@@ -623,7 +625,7 @@ std::optional<std::string> Current(const fs::path& file) {
     return change->second.Bytes;
   if (const auto kept = state.Unwritten.find(file); kept != state.Unwritten.end())
     return kept->second.Latest.Bytes;
-  return ReadFile(file);
+  return fromDisk = ReadFile(file);
 }
 
 // The same for its previous copy.
@@ -706,7 +708,8 @@ bool KXSaveGame::LoadJson(std::string_view identifier, const std::function<void(
   fs::path unkept;
   const fs::path& file = Resolve(identifier, base, unkept);
   Open();
-  const auto bytes = Current(file);
+  std::optional<std::string> fromDisk;
+  const std::optional<std::string>& bytes = Current(file, fromDisk);
   if (bytes && TryRead(file, *bytes, read)) return true;
   Runtime::State<KnownFiles>().ByFile.erase(file);
 
@@ -739,6 +742,14 @@ void KXSaveGame::SaveJson(std::string_view identifier, const std::string& json, 
   Stage(file, {.Bytes = bytes});
   // The next load of what was just written need not decode it.
   known.insert_or_assign(file, KnownFile{std::move(bytes), json});
+}
+
+bool KXSaveGame::Holds(std::string_view identifier, std::string_view json, KXSaveGamePath base) {
+  const KnownFiles* known = Runtime::Find<KnownFiles>();
+  if (!known) return false;
+  fs::path unkept;
+  const auto last = known->ByFile.find(Resolve(identifier, base, unkept));
+  return last != known->ByFile.end() && last->second.Json && *last->second.Json == json;
 }
 
 bool KXSaveGame::IsFilePath(std::string_view identifier) {
@@ -835,7 +846,9 @@ void KXSaveGame::DeleteAllFiles() {
 
 std::optional<std::string> KXSaveGame::PeekJson(std::string_view fileName) {
   const fs::path file = SaveFolder() / fileName;
-  const std::optional<std::string> bytes = Runtime::Find<StoreState>() ? Current(file) : ReadRecordFile(file);
+  std::optional<std::string> fromDisk;
+  const std::optional<std::string>& bytes =
+      Runtime::Find<StoreState>() ? Current(file, fromDisk) : (fromDisk = ReadRecordFile(file));
   if (!bytes) return std::nullopt;
   return Decode(*bytes).value_or("");
 }

@@ -40,6 +40,11 @@ class KXSaveGame {
   static void SaveJson(std::string_view identifier, const std::string& json,
                        KXSaveGamePath base = KXSaveGamePath::PersistentDataPath);
 
+  // Whether the record's file already holds this JSON, as the game now sees it: saving it again would
+  // change nothing.
+  static bool Holds(std::string_view identifier, std::string_view json,
+                    KXSaveGamePath base = KXSaveGamePath::PersistentDataPath);
+
   static bool IsFilePath(std::string_view identifier);
 
   // Makes the save folder and checks the key against it, once a run. When there are files and none of them

@@ -3,6 +3,7 @@
 
 #include <concepts>
 #include <string>
+#include <utility>
 
 #include "engine/system/Runtime.h"
 #include "persistence/store/KXSaveGame.h"
@@ -21,6 +22,8 @@ template <class Record>
 struct ParsedRecord {
   std::optional<std::string> json;
   Record record;
+  // Whether `json` is what writing `record` gives, as it is after a save.
+  bool written = false;
 };
 
 // The record that a file's JSON holds. Throws JsonMismatch when it is not one, or holds a value outside its
@@ -34,7 +37,14 @@ Record ReadRecordJson(std::string_view json) {
 
 template <class Record>
 void SaveRecord(const Record& record) {
+  // A record saved as it was last written, while its file still holds that, would be written for nothing.
+  const auto& last = Runtime::State<ParsedRecord<Record>>();
+  if (last.written && WrittenAlike(record, last.record) &&
+      KXSaveGame::Holds(RecordIdentifier<Record>(), *last.json)) {
+    return;
+  }
   JsonWriter writer;
+  if (last.json) writer.Reserve(last.json->size());
   WriteJson(writer, record);
   const bool readsBack = writer.ReadsBackExactly();
   std::string json = writer.Take();
@@ -50,22 +60,29 @@ void SaveRecord(const Record& record) {
     return;
   }
   // Assigned field by field, the copy reuses the room of the one before.
-  auto& last = Runtime::State<ParsedRecord<Record>>();
-  last.json = std::move(json);
-  last.record = record;
+  auto& kept = Runtime::State<ParsedRecord<Record>>();
+  kept.json = std::move(json);
+  kept.record = record;
+  kept.written = true;
+}
+
+// Hands `look` the record that the file holds, without a copy of it. False, and `look` not called, when the
+// file is missing or unusable, which LoadRecord would answer with the default.
+template <class Record>
+bool PeekRecord(std::invocable<const Record&> auto look) {
+  // The file is read every time, but parsed again only when it has changed.
+  return KXSaveGame::LoadJson(RecordIdentifier<Record>(), [&look](std::string_view json) {
+    auto& last = Runtime::State<ParsedRecord<Record>>();
+    if (last.json != json) last = {std::string(json), ReadRecordJson<Record>(json), false};
+    look(std::as_const(last.record));
+  });
 }
 
 // A record without a usable file starts from `makeDefault()`, which is written at once.
 template <class Record>
 Record LoadRecord(std::invocable auto makeDefault) {
   Record record{};
-  // The file is read every time, but parsed again only when it has changed.
-  const auto read = [&record](std::string_view json) {
-    auto& last = Runtime::State<ParsedRecord<Record>>();
-    if (last.json != json) last = {std::string(json), ReadRecordJson<Record>(json)};
-    record = last.record;
-  };
-  if (!KXSaveGame::LoadJson(RecordIdentifier<Record>(), read)) {
+  if (!PeekRecord<Record>([&record](const Record& stored) { record = stored; })) {
     record = makeDefault();
     SaveRecord(record);
   }

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <concepts>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -140,6 +142,43 @@ struct JsonForm<TextMap> {
   }
 };
 
+template <class T>
+bool WrittenAlike(const T& a, const T& b);
+
+namespace json_detail {
+template <class T>
+inline constexpr bool kIsOptional = false;
+template <class T>
+inline constexpr bool kIsOptional<std::optional<T>> = true;
+template <class T>
+inline constexpr bool kIsList = false;
+template <class T>
+inline constexpr bool kIsList<std::vector<T>> = true;
+template <class T, std::size_t Size>
+inline constexpr bool kIsList<std::array<T, Size>> = true;
+}  // namespace json_detail
+
+// Whether two values are written as the same JSON, without writing them: a save compares what it would
+// write with what the file holds. Doubles count bit for bit, since 0 and -0 are written apart; a type with
+// a form of its own that offers no comparison is written and compared.
+template <class T>
+bool WrittenAlike(const T& a, const T& b) {
+  if constexpr (std::same_as<T, double>) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+  } else if constexpr (std::same_as<T, bool> || std::same_as<T, int> || std::is_enum_v<T> ||
+                       std::same_as<T, std::string> || std::same_as<T, TextMap>) {
+    return a == b;
+  } else if constexpr (json_detail::kIsOptional<T>) {
+    return a.has_value() == b.has_value() && (!a || WrittenAlike(*a, *b));
+  } else if constexpr (json_detail::kIsList<T>) {
+    return std::ranges::equal(a, b, [](const auto& x, const auto& y) { return WrittenAlike(x, y); });
+  } else if constexpr (requires { JsonForm<T>::WrittenAlike(a, b); }) {
+    return JsonForm<T>::WrittenAlike(a, b);
+  } else {
+    return ToJson(a) == ToJson(b);
+  }
+}
+
 template <class Record>
 struct JsonForm {
   static void Write(JsonWriter& writer, const Record& record) {
@@ -168,7 +207,24 @@ struct JsonForm {
     return record;
   }
 
+  static bool WrittenAlike(const Record& a, const Record& b) {
+    return [&]<int... Lines>(std::integer_sequence<int, Lines...>) {
+      return (FieldAlike<Lines>(a, b) && ...);
+    }
+    (std::make_integer_sequence<int, kSavedFieldLines>());
+  }
+
  private:
+  template <int Line>
+  static bool FieldAlike(const Record& a, const Record& b) {
+    if constexpr (kHasField<Line>) {
+      return wuguan::WrittenAlike(Record::DescribeField(FieldOnLine<Line>(), a).Value,
+                                  Record::DescribeField(FieldOnLine<Line>(), b).Value);
+    } else {
+      return true;
+    }
+  }
+
   template <int Line>
   static constexpr bool kHasField = requires(Record& record) {
     Record::DescribeField(FieldOnLine<Line>(), record);

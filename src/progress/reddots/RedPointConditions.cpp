@@ -199,9 +199,13 @@ bool CanBrew(int vat) {
 
 // The build menu.
 
+// Asked whenever the copper changes: what the player holds is read once for every level, and each price is
+// told against it before the save is looked through.
 template <class Facilities>
 bool CanBuild() {
-  return any_of(Facilities::Load().Rows(), [](const auto& row) { return FacilityShop::CanBuy(row); });
+  const FacilityShop::Means held = FacilityShop::Held();
+  return any_of(Facilities::Load().Rows(),
+                [&held](const auto& row) { return FacilityShop::CanBuy(row, held); });
 }
 
 template <class Goods, auto kOwned>

@@ -20,8 +20,10 @@ void TaskSystem::Refresh(TaskType type, int value, int detail) {
     }
     return matched;
   };
-  // Each store replaces one list of the record on file, so none undoes another.
   const SaveSystem saves;
+  // Most events count into no task, and need no copy of the record.
+  if (!saves.SaveTaskCounts(type, detail, OpenZhanLingTask)) return;
+  // Each store replaces one list of the record on file, so none undoes another.
   TaskSave save = saves.LoadTask();
   if (OpenZhanLingTask && count(save.DailyTasks)) saves.SaveTaskSaveDailyTask(save.DailyTasks);
   if (OpenZhanLingTask && count(save.WeeklyTasks)) saves.SaveTaskSaveWeeklyTask(save.WeeklyTasks);

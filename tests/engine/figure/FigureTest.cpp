@@ -10,7 +10,9 @@ TEST(Figure, ClipsReportTheirEventsAndHandOverToTheQueue) {
   const FigureData::Clip idle{.length = 0.5f};
   ClipPlayer player;
   std::string heard;
+  // As a figure steps it: most steps are quiet ones.
   const auto advance = [&](float seconds) {
+    if (player.AdvanceQuietly(seconds)) return;
     for (const auto& notice : player.Advance(seconds)) heard += notice.clip + ":" + notice.event + " ";
   };
 
@@ -23,6 +25,14 @@ TEST(Figure, ClipsReportTheirEventsAndHandOverToTheQueue) {
   player.Play({"strike", &strike, false});
   advance(3);
   EXPECT_FALSE(player.Playing());
+
+  // A looping clip with nothing behind it: an event at a step's end comes with the next step, one at the
+  // start of the clip with every run of it, and a held pose hears nothing.
+  heard.clear();
+  player.Play({"strike", &strike, true});
+  for (int step = 0; step < 10; ++step) advance(step == 4 ? 0 : 0.2f);
+  EXPECT_EQ(heard, "strike:wind strike:hit strike: strike:wind strike:hit ");
+  EXPECT_FLOAT_EQ(player.Time(), 0.8f);
 }
 
 TEST(Figure, TracksAddToScaleOrReplaceTheRestPose) {

@@ -4,6 +4,7 @@
 
 #include "engine/scene/DepthSort.h"
 #include "engine/scene/NodeState.h"
+#include "engine/ui/TouchItem.h"
 #include "support/TestStage.h"
 
 namespace wuguan {
@@ -15,9 +16,9 @@ struct Restacking {
   std::string expected;
 };
 
-std::string Order(const QQuickItem& parent) {
+std::string Order(QQuickItem& parent) {
   std::string names;
-  for (const QQuickItem* child : parent.childItems()) names += child->objectName().toStdString();
+  for (const Node& child : NodeOf(&parent).Children()) names += child.Name();
   return names;
 }
 
@@ -80,6 +81,62 @@ TEST(DepthSort, WalkersThatMoveWithoutBeingDrawnStayInOrderAsOthersComeAndGo) {
   // Drawing puts them where they were last put.
   test.stage.Present();
   for (const Node& walker : walkers) EXPECT_EQ(walker.Item()->y(), -walker.Position().y - 2);
+}
+
+// Qt hears of a new order only when it is needed, and a touch must find the one in front all the same, as
+// must a child that comes or goes before then.
+TEST(DepthSort, ANewOrderIsInPlaceForTouchesDrawingAndChildrenThatComeOrGo) {
+  TestStage test;
+  QQuickItem parent(test.stage.Root().Item());
+  parent.setParentItem(test.stage.Root().Item());
+  parent.setSize({100, 100});
+  const auto add = [&](const char* name, qreal y) {
+    auto* child = new TouchItem(&parent);
+    child->setParentItem(&parent);
+    child->setObjectName(name);
+    child->setSize({100, 40});
+    child->setY(y);
+    return child;
+  };
+  add("a", 10);
+  QQuickItem* b = add("b", 0);
+  // Where both stand, and a stands lower.
+  const Vec2 overlap = NodeOf(&parent).ToWorld({0, 25});
+  ASSERT_EQ(test.stage.HitTest(overlap).Name(), "b");
+  SortByDepth(NodeOf(&parent));
+  EXPECT_EQ(test.stage.HitTest(overlap).Name(), "a");
+
+  // Those that come stand in front of those sorted before them, and those that go leave the others' order.
+  b->setY(20);
+  SortByDepth(NodeOf(&parent));
+  add("c", 0);
+  EXPECT_EQ(Order(parent), "abc");
+  b->setY(0);
+  SortByDepth(NodeOf(&parent));
+  add("d", 60);
+  delete b;
+  EXPECT_EQ(Order(parent), "cad");
+  SortByDepth(NodeOf(&parent));
+  EXPECT_EQ(Order(parent), "cad");
+
+  // Drawing takes the order as it stands.
+  NodeOf(&parent).Child(0).SetY(-100);
+  SortByDepth(NodeOf(&parent));
+  test.stage.Present();
+  std::string drawn;
+  for (const QQuickItem* child : parent.childItems()) drawn += child->objectName().toStdString();
+  EXPECT_EQ(drawn, "adc");
+
+  // While an order waits, a node that moves in from elsewhere and one that goes leave it as it is.
+  QQuickItem* c = parent.childItems().back();
+  parent.childItems().at(1)->setY(-50);
+  SortByDepth(NodeOf(&parent));
+  auto* e = new TouchItem(test.stage.Root().Item());
+  e->setParentItem(test.stage.Root().Item());
+  e->setObjectName("e");
+  NodeOf(e).SetParent(NodeOf(&parent));
+  delete c;
+  EXPECT_EQ(Order(parent), "dae");
 }
 
 }  // namespace

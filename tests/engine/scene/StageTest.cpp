@@ -67,6 +67,23 @@ TEST(Stage, PositionsRunUpwardsFromPivotsAtAnyWindowSize) {
   EXPECT_EQ(parent.SiblingIndex(), 1);
 }
 
+TEST(Stage, APinnedNodeKeepsItsPlaceInEachNewParentWhicheverOfThemChangesSize) {
+  TestStage test;
+  const Node first = test.Add("Card"), second = test.Add("Card");
+  const Node child = test.Add("Card", first);
+  child.SetPivot(Pivot::Bottom);
+  child.SetPosition({10, 20});
+  for (const Node& parent : {second, first, second}) {
+    child.SetParent(parent);
+    EXPECT_THAT(child.WorldPosition() - parent.ToWorld({10, 20}), IsAt(0, 0));
+    // Sizes that change behind the engine's back, as bindings change them.
+    child.Item()->setSize(child.Item()->size() + QSizeF(30, 10));
+    parent.Item()->setSize(parent.Item()->size() + QSizeF(40, 60));
+    EXPECT_THAT(child.WorldPosition() - parent.ToWorld({10, 20}), IsAt(0, 0));
+    EXPECT_THAT(child.Position(), IsAt(10, 20));
+  }
+}
+
 TEST(Stage, AMoveReachesQtOnceWhateverLooksAtItAndEveryoneSeesTheLatestPlace) {
   TestStage test;
   const Node card = test.Add("TestAnchored");

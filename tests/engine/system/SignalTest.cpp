@@ -39,6 +39,37 @@ TEST(Signal, ListenersThatJoinDuringAnEmissionHearTheNextOneAndANestedOneStarted
   EXPECT_EQ(heard, "a3b3c3");
 }
 
+// A plain function hears in its turn among the callbacks, with its own object, until its owner ends, and one
+// that raises is logged like any other listener.
+TEST(Signal, PlainFunctionsHearInTheirTurnUntilTheirOwnerEnds) {
+  Signal<int> signal;
+  std::string heard;
+  Scope alive;
+  Scope brief;
+  const auto write = [](void* target, int round) {
+    *static_cast<std::string*>(target) += 'p' + std::to_string(round);
+  };
+  signal.Listen(alive.Life(), [&](int round) { heard += 'a' + std::to_string(round); });
+  signal.Listen(brief.Life(), write, &heard);
+  signal.Listen(
+      alive.Life(),
+      [](void*, int round) {
+        if (round == 2) throw std::runtime_error("plain");
+      },
+      nullptr);
+  signal.Listen(alive.Life(), write, &heard);
+
+  std::vector<Log::Line> lines;
+  const Log::Sink sink = Log::SetSink([&](const Log::Line& line) { lines.push_back(line); });
+  signal.Emit(1);
+  brief.Renew();
+  signal.Emit(2);
+  Log::SetSink(sink);
+
+  EXPECT_EQ(heard, "a1p1p1a2p2");
+  EXPECT_EQ(lines.size(), 1u);
+}
+
 // Listeners that ended are let go even by a signal that is never emitted: what they hold is released.
 TEST(Signal, ListenersThatEndedAreLetGoWithoutAnEmission) {
   Signal<> signal;

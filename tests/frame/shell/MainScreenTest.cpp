@@ -45,6 +45,17 @@ TEST_F(MainScreenTest, TheMoneyBarCountsFromWhatItShows) {
   EXPECT_EQ(play.TextOf("Text_MoneyBar"), "100");
 }
 
+// What flies to the money bar finds its coin by name, whatever came and went under that name.
+TEST_F(MainScreenTest, AnElementAskedForByNameIsTheOneThatNowBearsIt) {
+  const Node coin = MainScreen::Element("Image_Money");
+  ASSERT_TRUE(coin);
+  EXPECT_EQ(MainScreen::Element("Image_Money"), coin);
+  const Node text = MainScreen::Element("Text_MoneyBar");
+  coin.SetName("Image_Spent");
+  text.SetName("Image_Money");
+  EXPECT_EQ(MainScreen::Element("Image_Money"), text);
+}
+
 TEST_F(MainScreenTest, TheStageButtonShowsTheMostUrgentTask) {
   using enum TaskState;
   const std::pair<std::array<TaskState, 3>, std::string> cases[] = {

@@ -65,8 +65,14 @@ void AttractGuestButton::ShowCountdown() const {
   const int period = people.NormalTimer;
   const float left = std::max(0.f, static_cast<float>(period) - people.NormalTime);
   const std::pair shown{static_cast<int>(left), period};
-  if (std::exchange(shown_, shown) != shown) Text_AttractGuest.Format(shown.first, shown.second);
-  Sld_AttractGuest.SetShare(left, period);
+  // The label, centred on the bar, and the bar's fill move nothing else: they follow the time left when the
+  // window draws, or when something reads them.
+  if (std::exchange(shown_, shown) != shown) {
+    Text_AttractGuest.ChangeBeforeShown(
+        [text = Text_AttractGuest, shown] { text.Format(shown.first, shown.second); });
+  }
+  Sld_AttractGuest.ChangeBeforeShown(
+      [slider = Sld_AttractGuest, left, period] { slider.SetShare(left, period); });
 }
 
 void AttractGuestButton::CheckRest() {

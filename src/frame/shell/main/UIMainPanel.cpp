@@ -27,6 +27,12 @@
 namespace wuguan {
 namespace {
 
+// Whether the node is the root or lies anywhere below it.
+bool Below(Node node, const Node& root) {
+  while (node && node != root) node = node.Parent();
+  return static_cast<bool>(node);
+}
+
 constexpr int kGuestTalkGroup = 2;
 constexpr float kTalkAwayX = -750;
 constexpr float kTalkSlideSeconds = 0.2f;
@@ -151,9 +157,20 @@ void UIMainPanel::EndTalk() {
 }
 
 Node UIMainPanel::Element(std::string_view name) const {
-  if (const Node own = Self().TryFind(name)) return own;
+  // Every pile that is collected asks where the money bar's coin is: what was found is kept while it lives,
+  // keeps its name and stays where it was found.
   const auto* moneyBar = PanelDock::GetPanel<UIMoneyPanel>();
-  return moneyBar ? moneyBar->Self().Find(name) : Node();
+  if (const auto known = found_.find(name); known != found_.end()) {
+    const Node& element = known->second;
+    if (element && element.Name() == name &&
+        (Below(element, Self()) || (moneyBar && Below(element, moneyBar->Self())))) {
+      return element;
+    }
+  }
+  Node found = Self().TryFind(name);
+  if (!found && moneyBar) found = moneyBar->Self().Find(name);
+  if (found) found_.insert_or_assign(std::string(name), found);
+  return found;
 }
 
 void UIMainPanel::AddSpecialGuest(const std::string& id) {

@@ -58,6 +58,8 @@ class UIMainPanel : public UIElement, public IMainScreen, public IMainScreenStri
 
   Icons guestIcons_;
   Icons eventIcons_;
+  // What Element found, by name.
+  mutable std::map<std::string, Node, std::less<>> found_;
   Tween talk_;
   // The camera is away from the hall, so the build button leads back to it.
   bool openMartialClub_ = false;
