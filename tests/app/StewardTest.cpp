@@ -130,7 +130,7 @@ bool SomethingNew(const Evening& before, const Evening& after) {
 TEST(Steward, DISABLED_PlaysTheWholeGameWithinThePace) {
   constexpr int kDays = 60, kFirstDayOfTheEnd = 20, kLastDayOfTheEnd = 45, kDayOfAllFunctions = 7;
   // A stage task may stay open over this many evenings, and the plot stand still for this many days.
-  constexpr int kEveningsATaskMayHold = 3, kDaysThePlotMayRest = 1;
+  constexpr int kEveningsATaskMayHold = 2, kDaysThePlotMayRest = 1;
   constexpr int kCardsOfCopperHeld = 3;
   constexpr double kSecondsForTheDots = 5;
   // From the second week the ladder's top falls on some days and not on others, and no level of it holds

@@ -51,6 +51,8 @@ class Steward {
   void GiveRangerAGift();
   void MeetChallenger();
   void ClimbLadder();
+  // The card, from 1, of the larger of the buffs on offer.
+  int LargerBuffOnOffer();
   // Out of tokens: takes the free ones or buys one with what is spare. False when none came.
   bool RestockLadderTokens();
   void TrainDisciples();

@@ -4,6 +4,8 @@
 #include "combat/ladder/DailyLadder.h"
 #include "disciples/roster/Disciple.h"
 #include "frame/data/GameQueries.h"
+#include "hall/scene/GestureSystem.h"
+#include "hall/scene/PanelPos.h"
 #include "online/shops/LimitShop.h"
 #include "playtest/StewardKit.h"
 
@@ -73,7 +75,8 @@ void Steward::ClimbLadder() {
     FillFormation();
     if (!hands_.Tap("DailyChallengePanel/Btn_Challenge")) return;
     if (play_.Find("DailyChallengeBuffPanel")) {
-      hands_.TapInTurn({"Ept_DailyChallengeBuff1/Btn_Click", "DailyChallengeBuffPanel/Btn_Choice"});
+      hands_.TapInTurn({fmt::format("Ept_DailyChallengeBuff{}/Btn_Click", LargerBuffOnOffer()),
+                        "DailyChallengeBuffPanel/Btn_Choice"});
       continue;
     }
     const int level = DailyLadder::Level(), tokens = DailyLadder::Tokens();
@@ -89,6 +92,20 @@ void Steward::ClimbLadder() {
     hands_.TapInTurn({"Btn_InsideDoor", "TownPanel/Btn_DailyChallenge", "DailyChallengePanel/Btn_Reward",
                       "DailyChallengeRewardPanel/Btn_Reward"});
   }
+}
+
+int Steward::LargerBuffOnOffer() {
+  // The cards read as their numbers: a point of starting score weighs as much as a tenth more of a stat.
+  constexpr int kStatPercentsAPoint = 10;
+  const auto weight = [](const PropertyQiecuoBuff* row) {
+    const auto [kind, value] = row->GetBuff();
+    return kind == DailyLadder::kScoreBuff ? value * kStatPercentsAPoint : value;
+  };
+  // The panel is open, so the offer is drawn already and reading it changes nothing.
+  const RowList<PropertyQiecuoBuff> offer = DailyLadder::Offer();
+  // Of equals, the first card.
+  return offer.empty() ? 1
+                       : static_cast<int>(std::ranges::max_element(offer, {}, weight) - offer.begin()) + 1;
 }
 
 bool Steward::RestockLadderTokens() {
@@ -124,6 +141,11 @@ void Steward::WelcomeTravellers() {
       hands_.Tap("YouLiPanel/Btn_Task");
     }
     hands_.BackToHall();
+    // An errand still open takes the view to where it is done; the others wait in the library.
+    if (GestureSystem::Instance().CurrentPanel() != kAreaLibrary) {
+      ReturnToMainHall();
+      if (!hands_.Tap("UIMainPanel/Btn_Right")) return;
+    }
   }
 }
 
