@@ -11,7 +11,7 @@ void DestinationSetter::SetTarget(Node target, Vec2 offset) {
   if (mayHaveTarget_) Aim();
 }
 
-void DestinationSetter::Update() {
+void DestinationSetter::Follow() {
   if (mayHaveTarget_ && target_ && target_.Position() != aimedAt_) Aim();
 }
 
