@@ -25,7 +25,10 @@ class DestinationSetter : public Component {
     agent_.follower_ = nullptr;
     SetTarget({});
   }
-  void Follow();
+  // Kept here to be folded into the agent's update.
+  void Follow() {
+    if (mayHaveTarget_ && target_ && target_.Position() != aimedAt_) Aim();
+  }
   void Aim();
 
   Agent& agent_;
