@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/path/DestinationSetter.h"
 #include "engine/system/Loop.h"
 
 namespace wuguan {
@@ -62,6 +63,7 @@ void Agent::Update() {
   speed_ = 0;
   // Most agents stand still on most steps, and need nothing more.
   if (destination_ && !ReachedEndOfPath() && (CanMove || stale_)) Walk();
+  if (follower_) follower_->Follow();
 }
 
 void Agent::Walk() {

@@ -7,6 +7,8 @@
 
 namespace wuguan {
 
+class DestinationSetter;
+
 // Walks its node along the ways of a graph. Its positions are those of the graph, which are local to the
 // node `space`, so they hold still when the camera moves. The node may be moved or given another parent at
 // any time.
@@ -44,6 +46,8 @@ class Agent : public Component {
   bool CanSearch = true;
 
  private:
+  friend class DestinationSetter;
+
   void OnDisable() override;
   void Update() override;
   void Walk();
@@ -66,6 +70,9 @@ class Agent : public Component {
   mutable Node parent_;
   mutable Vec2 origin_;
   mutable int originRevision_ = 0;
+  // Keeps the destination on its target, straight after each update: a walker's setter comes next in the
+  // frame anyway, and this saves the frame a call.
+  DestinationSetter* follower_ = nullptr;
 };
 
 }  // namespace wuguan

@@ -11,10 +11,6 @@ void DestinationSetter::SetTarget(Node target, Vec2 offset) {
   if (mayHaveTarget_) Aim();
 }
 
-void DestinationSetter::Update() {
-  if (mayHaveTarget_ && target_ && target_.Position() != aimedAt_) Aim();
-}
-
 void DestinationSetter::Aim() {
   aimedAt_ = target_.Position();
   agent_.SetDestination(agent_.PlaceOf(target_) + offset_ * std::min(ScaleFactor, 1.f));

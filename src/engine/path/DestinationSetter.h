@@ -4,7 +4,8 @@
 
 namespace wuguan {
 
-// Keeps an agent's destination on a node, following it as it moves within its parent.
+// Keeps an agent's destination on a node, following it as it moves within its parent. It looks once a frame,
+// just after its agent has walked, so it belongs on the agent's node, bound straight after the agent.
 class DestinationSetter : public Component {
  public:
   DestinationSetter(Node node, Agent& agent) : Component(std::move(node)), agent_(agent) {}
@@ -17,8 +18,17 @@ class DestinationSetter : public Component {
   float ScaleFactor = 1;
 
  private:
-  void OnDisable() override { SetTarget({}); }
-  void Update() override;
+  friend class Agent;
+
+  void OnEnable() override { agent_.follower_ = this; }
+  void OnDisable() override {
+    agent_.follower_ = nullptr;
+    SetTarget({});
+  }
+  // Kept here to be folded into the agent's update.
+  void Follow() {
+    if (mayHaveTarget_ && target_ && target_.Position() != aimedAt_) Aim();
+  }
   void Aim();
 
   Agent& agent_;

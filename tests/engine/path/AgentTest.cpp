@@ -1,4 +1,5 @@
 #include "engine/path/Agent.h"
+#include "engine/path/DestinationSetter.h"
 
 #include <gmock/gmock.h>
 
@@ -78,6 +79,47 @@ TEST(Agent, TellsWhetherTheWayLeftIsShortWithoutAddingItAllUp) {
   }
   EXPECT_GT(walking, 100);
   EXPECT_TRUE(agent.ReachedEndOfPath());
+}
+
+// The destination follows the target from the frame it moves in, while the setter runs, whether or not the
+// walker is on its way; a setter that stops leaves the last destination, and one that starts again follows.
+TEST(DestinationSetter, KeepsTheDestinationOnAMovingTarget) {
+  Playtest play;
+  const Node space = Stage::Current().Instantiate("PathPoint", Stage::Current().Root());
+  const Node walker = Stage::Current().Instantiate("PathPoint", space);
+  const Node target = Stage::Current().Instantiate("PathPoint", space);
+  for (const Node& node : {space, walker, target}) node.SetActive(true);
+  PointGraph graph;
+  graph.Link(graph.Add({0, 0}), graph.Add({400, 0}));
+  Agent& agent = walker.Bind<Agent>(graph, space);
+  agent.MaxSpeed = 50;
+  DestinationSetter& setter = walker.Bind<DestinationSetter>(agent);
+  const auto step = [] { Loop::Current().Step(Loop::kFixedStep); };
+
+  target.SetPosition({100, 0});
+  setter.SetTarget(target, {5, 0});
+  EXPECT_EQ(agent.Destination(), (Vec2{105, 0}));
+  step();
+  target.SetPosition({200, 0});
+  EXPECT_EQ(agent.Destination(), (Vec2{105, 0}));
+  step();
+  EXPECT_EQ(agent.Destination(), (Vec2{205, 0}));
+  EXPECT_GT(agent.Speed(), 0);
+
+  agent.CanMove = false;
+  target.SetPosition({300, 0});
+  step();
+  EXPECT_EQ(agent.Destination(), (Vec2{305, 0}));
+
+  setter.SetEnabled(false);
+  target.SetPosition({50, 0});
+  step();
+  EXPECT_EQ(agent.Destination(), (Vec2{305, 0}));
+  setter.SetEnabled(true);
+  setter.SetTarget(target);
+  target.SetPosition({150, 0});
+  step();
+  EXPECT_EQ(agent.Destination(), (Vec2{150, 0}));
 }
 
 }  // namespace
