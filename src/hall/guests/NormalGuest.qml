@@ -7,9 +7,11 @@ Walker {
     figureX: -18; figureY: -60; figureWidth: 108; figureHeight: 180
 
     Item { objectName: "Trans_NormalGuestBuff"; x: 36; y: -10 }
-    SinkButton {
+    // A sinking button, written out.
+    Button {
         objectName: "Btn_LearnKongfu"
         visible: false
+        sinks: true
         x: -10; y: -100; width: 92; height: 100
         transformOrigin: Item.Bottom
         countsAsInterface: false
