@@ -51,7 +51,11 @@ struct Tween::State {
       apply(static_cast<float>(curve.valueForProgress(yoyo && run % 2 == 1 ? 1 - share : share)));
     }
     for (std::size_t i = 0; i < steps.size() && Live(); ++i) {
-      std::shared_ptr(steps[i].tween)->Seek(time - steps[i].start);
+      // A step that is over or not yet due would do nothing: it is passed by without being held.
+      const State& step = *steps[i].tween;
+      const double at = time - steps[i].start;
+      if (!step.Live() || at + kSlack < step.delay) continue;
+      std::shared_ptr(steps[i].tween)->Seek(at);
     }
   }
 

@@ -12,6 +12,7 @@ Item {
         transformOrigin: Item.Bottom
         sinks: true
         countsAsInterface: false
-        Picture { objectName: "Img_Money"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom } }
+        // Centred on the bottom edge, whichever picture its code gives it.
+        Picture { objectName: "Img_Money"; x: (80 - width) / 2; y: 76 - height }
     }
 }

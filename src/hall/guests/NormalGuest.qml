@@ -1,15 +1,18 @@
 import QtQuick
 import Engine
 
+// A guest's figure is half as large again as the walker, standing on the same bottom edge. The bubble
+// stands centred on the walker's top edge. Every guest makes one, so places are values, not anchors.
 Walker {
-    enlarged: 1.5
+    figureX: -18; figureY: -60; figureWidth: 108; figureHeight: 180
 
-    Item { objectName: "Trans_NormalGuestBuff"; x: parent.width / 2; y: -10 }
-    SinkButton {
+    Item { objectName: "Trans_NormalGuestBuff"; x: 36; y: -10 }
+    // A sinking button, written out.
+    Button {
         objectName: "Btn_LearnKongfu"
         visible: false
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.top }
-        width: 92; height: 100
+        sinks: true
+        x: -10; y: -100; width: 92; height: 100
         transformOrigin: Item.Bottom
         countsAsInterface: false
 

@@ -5,16 +5,16 @@ import Engine
 // such as a name or a bubble, does not turn when the figure does.
 Item {
     property alias figure: body.figure
-    // For a walker whose code scales the figure down.
-    property real enlarged: 1
+    // For a walker whose code scales the figure down, a figure drawn larger than the item and still centred
+    // on its bottom edge. Walkers are made by the hundred and never change size, so the figure's place is
+    // given as values rather than kept by anchors and bindings.
+    property alias figureX: body.x
+    property alias figureY: body.y
+    property alias figureWidth: body.width
+    property alias figureHeight: body.height
 
     width: 72; height: 120
     transformOrigin: Item.Bottom
 
-    Figure {
-        id: body
-        objectName: "SkeletonGraphic"
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
-        width: parent.width * parent.enlarged; height: parent.height * parent.enlarged
-    }
+    Figure { id: body; objectName: "SkeletonGraphic"; width: 72; height: 120 }
 }

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <set>
 
+#include "frame/data/GameQueries.h"
 #include "frame/kit/TimerSystem.h"
 #include "frame/ui/PanelDock.h"
 #include "hall/drops/Btn_Money.h"
@@ -149,6 +151,32 @@ TEST(Guests, PilesAreCollectedAndStolenByKind) {
   EXPECT_EQ(Copper(), before + 1030);
   play.Wait(1);
   play.Absent("Btn_Money");
+}
+
+// A small pile and a heap show pictures of different sizes, each standing centred on the bottom edge of the
+// button that takes the tap, whether it was tossed to the right or mirrored to the left.
+TEST(Guests, APileStandsCentredOnItsButton) {
+  Playtest play;
+  EnterFurnishedHall(play, 0);
+  DropSystem& drops = DropSystem::Instance();
+  const int heap = GameQueries::GetMostExpensiveKongfu().Price + 1;
+  std::vector<Button> piles;
+  for (const float x : {-290.f, 820.f}) {
+    for (const int value : {10, heap}) {
+      piles.push_back(
+          drops.MakeBtnMoney({x, -100}, MainHall().MoveableArea, Stored(value), MoneyType::MCE2).Picture);
+    }
+  }
+  play.Wait(1);
+  std::set<float> widths;
+  for (const Button& pile : piles) {
+    const Rect button = pile.WorldRect();
+    const Rect picture = pile.Find("Img_Money").WorldRect();
+    EXPECT_NEAR(picture.Centre().x, button.Centre().x, 0.01f);
+    EXPECT_NEAR(picture.min.y, button.min.y, 0.01f);
+    widths.insert(picture.Size().x);
+  }
+  EXPECT_EQ(widths.size(), 2u) << "a heap and a pile";
 }
 
 TEST(Guests, AFullQueueTurnsGuestsAwayAndSaysSoOnce) {
