@@ -110,7 +110,7 @@ bool OfClass(const QQuickItem& item) {
 }
 bool PolishesNothing(const QQuickItem& item) {
   if (OfClass<QQuickItem>(item) || OfClass<PictureItem>(item) || OfClass<ButtonItem>(item) ||
-      OfClass<FigureItem>(item)) {
+      OfClass<SinkButtonItem>(item) || OfClass<FigureItem>(item)) {
     return true;
   }
   return !item.parentItem() && std::strcmp(item.metaObject()->className(), "QQuickRootItem") == 0;

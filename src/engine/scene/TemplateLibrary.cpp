@@ -45,6 +45,7 @@ void PrepareQtOnce() {
   AssetStore::Release(*font);
   Offer<TouchItem>("Blocker");
   Offer<ButtonItem>("Button");
+  Offer<SinkButtonItem>("SinkButton");
   Offer<ToggleItem>("ToggleBase");
   Offer<SliderItem>("SliderBase");
   Offer<FieldItem>("FieldBase");
@@ -59,7 +60,8 @@ void PrepareQtOnce() {
 // that it has.
 bool MayNameAScript(const QQuickItem& item) {
   static const std::array kPlain = {&QQuickItem::staticMetaObject, &PictureItem::staticMetaObject,
-                                    &ButtonItem::staticMetaObject, &FigureItem::staticMetaObject};
+                                    &ButtonItem::staticMetaObject, &SinkButtonItem::staticMetaObject,
+                                    &FigureItem::staticMetaObject};
   static const bool plainNameNone =
       std::ranges::none_of(kPlain, [](const QMetaObject* of) { return of->indexOfProperty("script") >= 0; });
   return !plainNameNone || std::ranges::find(kPlain, item.metaObject()) == kPlain.end();

@@ -70,6 +70,15 @@ class ButtonItem : public TouchItem {
   QQuickTransform* sink_ = nullptr;
 };
 
+// A button that sinks from the moment it is made. Pooled elements are made by the hundred, and a template of
+// its own around the button would be made with each of them.
+class SinkButtonItem : public ButtonItem {
+  Q_OBJECT
+
+ public:
+  SinkButtonItem() { SetSinks(true); }
+};
+
 class ToggleItem : public ButtonItem {
   Q_OBJECT
   Q_PROPERTY(bool checked READ Checked WRITE SetChecked NOTIFY checkedChanged)

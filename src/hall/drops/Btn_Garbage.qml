@@ -7,10 +7,8 @@ Item {
     width: 80; height: 180
     transformOrigin: Item.Bottom
 
-    // A sinking button, written out.
-    Button {
+    SinkButton {
         objectName: "Btn_Litter"
-        sinks: true
         y: 108; width: 80; height: 72
         transformOrigin: Item.Bottom
         countsAsInterface: false

@@ -7,11 +7,9 @@ Walker {
     figureX: -18; figureY: -60; figureWidth: 108; figureHeight: 180
 
     Item { objectName: "Trans_NormalGuestBuff"; x: 36; y: -10 }
-    // A sinking button, written out.
-    Button {
+    SinkButton {
         objectName: "Btn_LearnKongfu"
         visible: false
-        sinks: true
         x: -10; y: -100; width: 92; height: 100
         transformOrigin: Item.Bottom
         countsAsInterface: false
